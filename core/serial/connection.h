@@ -1,0 +1,31 @@
+// Connecting to the adapter: open the port, set the line, learn the command mode, check the
+// model.
+#pragma once
+
+#include <string>
+
+namespace r5 {
+
+class SerialLine;
+class Exchange;
+
+class Connection {
+public:
+    Connection(SerialLine& line, Exchange& exchange);
+
+    // -1 connected and confirmed; -3 the port is open but no R-5 answered; 0 the port did not
+    // open (retry then carries the user's answer).
+    int Connect_TA(const std::string& port, bool& retry);
+    // 0 model matched; -2 "ERROR"; -1 no answer; -3 another answer.
+    int Check_Model();
+
+    int TA_Mode = 0;
+    std::string Port_Baud;
+    std::string Port_DataBits;
+
+private:
+    SerialLine& line_;
+    Exchange& exchange_;
+};
+
+}  // namespace r5

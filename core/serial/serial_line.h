@@ -1,0 +1,52 @@
+// The serial line: one COM port at a time, its line state, the receive buffer, and the one
+// routine that turns a driver error into a message for the user.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/serial_port.h"
+
+namespace r5 {
+
+class SettingTable;
+class Toolkit;
+
+// What differs between the settings tool's build of the layer and the updater's.
+struct SerialVariant {
+    int RxQueue = 4096;
+    int TxQueue = 256;
+    std::string Title;           // title of every message box
+    std::string PortInUseText;   // the question for a port held by another program (-2)
+};
+SerialVariant SettingsToolSerialVariant();
+
+class SerialLine {
+public:
+    SerialLine(Toolkit& toolkit, const SettingTable& table, SerialVariant variant);
+
+    bool Open_Port(const std::string& port, bool& retry);
+    bool Close_Port();
+    void Close_IfOpen();
+    std::string Get_PortName() const { return Port_Name; }
+    bool Set_CommParams(const std::string& baud, const std::string& parity,
+                        const std::string& data, const std::string& stop, const std::string& flow);
+    bool Clear_RecvBuf();
+    // Busy wait without events, as the connection check wants; sleeps rather than spins.
+    void Wait_Time(int ms);
+    void Comm_ErrMsg(const std::string& api, int code, bool& retry);
+
+    Toolkit& UI() { return toolkit_; }
+    const SerialVariant& Variant() const { return variant_; }
+
+    std::unique_ptr<SerialPort> Comm_Id;  // the open device; empty while none is open
+    std::string Port_Name;                // "COM1".."COM5" while open, else ""
+    std::string Recv_Buf;                 // received CP932 bytes not yet taken as lines
+
+private:
+    Toolkit& toolkit_;
+    const SettingTable& table_;
+    SerialVariant variant_;
+};
+
+}  // namespace r5

@@ -1,0 +1,63 @@
+// The settings table: every setting of the adapter (and four of the tool) under a section and a
+// key, mirrored by the profile file "R5.INI". Strings are UTF-8.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace r5 {
+
+struct SettingRow {
+    std::string Section;
+    std::string Key;
+    std::string Value;
+    std::string LoadedValue;  // as last read from the file, or set by Set_SettingOrig
+};
+
+// What a save does with a row of a section.
+enum class SaveAction { Write, Skip, RemoveSection };
+
+// The save filter: the settings tool's is Is_IniSection; the updater plugs in its own.
+using SaveFilter = std::function<SaveAction(const std::string& section)>;
+
+// The settings tool's filter: the bandwidth-on-demand section only in TA_Mode -1, the packet
+// sections only in TA_Mode 1, 2 and 3.
+bool Is_IniSection(const std::string& section, int TA_Mode);
+SaveFilter IniSectionFilter(const int& TA_Mode);
+
+class SettingTable {
+  public:
+    static constexpr int kRows = 301;
+    static constexpr int kDefinedRows = 278;
+
+    explicit SettingTable(std::filesystem::path iniFile);
+
+    void Init_SettingTable();
+    void Set_TblRow(int row, const std::string& section, const std::string& key,
+                    const std::string& value);
+    void Set_Setting(const std::string& section, const std::string& key, const std::string& value);
+    std::string Get_Setting(const std::string& section, const std::string& key) const;
+    void Set_SettingOrig(const std::string& section, const std::string& key,
+                         const std::string& value);
+    void Revert_Setting(const std::string& section, const std::string& key);
+    std::string Get_SettingOrig(const std::string& section, const std::string& key) const;
+
+    // Missing file, section or key: the row keeps its default.
+    void Load_IniSettings();
+    // One atomic rewrite of the file. False when the file could not be written; it then
+    // keeps what it had.
+    bool Save_IniSettings(const SaveFilter& filter);
+
+    const SettingRow& Row(int row) const { return rows_.at(row); }
+    // Rows may be changed directly by the updater's save (it empties keys of removed sections).
+    SettingRow& MutableRow(int row) { return rows_.at(row); }
+    const std::filesystem::path& IniFile() const { return iniFile_; }
+
+  private:
+    std::array<SettingRow, kRows> rows_;
+    std::filesystem::path iniFile_;
+};
+
+}  // namespace r5

@@ -1,0 +1,44 @@
+// The abbreviated-number list: ten entries "name,number,subaddress", mirrored by "R5.TEL".
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+namespace r5 {
+
+struct TelRow {
+    std::string Key;
+    std::string Value;
+};
+
+class TelTable {
+  public:
+    static constexpr int kRows = 11;
+
+    explicit TelTable(std::filesystem::path telFile);
+
+    void Init_TelTable();
+    void Set_TelRow(int row, const std::string& key, const std::string& value);
+    void Set_TelEntry(const std::string& key, const std::string& value);
+    void Get_TelEntry(const std::string& key, std::string& name) const;
+    void Get_TelEntry3(const std::string& key, std::string& name, std::string& number,
+                       std::string& subaddress) const;
+
+    void Load_TelFile();
+    // Ten lines, written to a temporary file and renamed over the old one. False on failure;
+    // the old file is then left whole.
+    bool Save_TelFile() const;
+
+    const TelRow& Row(int row) const { return rows_.at(row); }
+    const std::filesystem::path& TelFile() const { return telFile_; }
+
+    // True (-1 in the original) until the list screen is closed with its end button.
+    bool Tel_Untouched = true;
+
+  private:
+    std::array<TelRow, kRows> rows_;
+    std::filesystem::path telFile_;
+};
+
+}  // namespace r5
