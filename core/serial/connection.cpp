@@ -1,0 +1,63 @@
+#include "core/serial/connection.h"
+
+#include "core/serial/exchange.h"
+#include "core/serial/serial_line.h"
+
+namespace r5 {
+namespace {
+
+constexpr char kModelCode[] = "R-5";
+constexpr int kSettleMs = 200;
+
+struct ModeAnswer {
+    const char* line;
+    int mode;
+};
+constexpr ModeAnswer kModes[] = {{"OK", 1}, {"VAL", 2}, {"ACKNOWLEDGED", 3}};
+
+// The command mode told by the first answer lines to "AT@CMD0"; `current` when they tell none.
+int ModeFrom(const RespBuf& resp, int current) {
+    for (const ModeAnswer& m : kModes) {
+        if (resp[0] == m.line) return m.mode;
+    }
+    if (resp[0] == "ERROR") return current;
+    return resp[1] == "ACKNOWLEDGED" ? 3 : current;
+}
+
+}  // namespace
+
+Connection::Connection(SerialLine& line, Exchange& exchange) : line_(line), exchange_(exchange) {}
+
+int Connection::Connect_TA(const std::string& port, bool& retry) {
+    Port_DataBits = "8";
+    if (port != line_.Port_Name) {
+        if (!line_.Port_Name.empty()) {
+            line_.Close_Port();
+            line_.Port_Name.clear();
+        }
+        if (!line_.Open_Port(port, retry)) return 0;
+        line_.Port_Name = port;
+    }
+    line_.Wait_Time(kSettleMs);
+    if (!line_.Set_CommParams("9600", "N", "8", "1", "N")) return -3;
+
+    RespBuf& resp = exchange_.Resp_Buf;
+    int n = exchange_.Send_Cmd("AT@CMD0", 1, resp, 20);
+    if (Exchange::Failed(n, resp)) return -3;
+    TA_Mode = ModeFrom(resp, TA_Mode);
+
+    if (Check_Model() != 0) return -3;
+    Port_Baud = "9600";
+    return -1;
+}
+
+int Connection::Check_Model() {
+    RespBuf& resp = exchange_.Resp_Buf;
+    exchange_.Send_Cmd("ATI10", 1, resp, 0);
+    if (resp[0] == "ERROR") return -2;
+    if (resp[0] == kModelCode) return 0;
+    if (resp[0].empty()) return -1;
+    return -3;
+}
+
+}  // namespace r5

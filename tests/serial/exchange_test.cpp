@@ -1,0 +1,226 @@
+// Send_Cmd end to end: the real exchange over a pty against the simulated adapter.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/text_codec.h"
+#include "tests/support/sim_fixture.h"
+
+namespace r5 {
+namespace {
+
+using test::SerialStack;
+
+std::vector<std::string> Lines(const RespBuf& resp, int n) {
+    return std::vector<std::string>(resp.begin(), resp.begin() + n);
+}
+
+std::vector<std::string> Numbered(int count) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= count; ++i) lines.push_back("LINE" + std::to_string(i));
+    return lines;
+}
+
+struct AnswerCase {
+    const char* name;
+    std::function<void(sim::SimConfig&)> configure;
+    std::string cmd;
+    int maxIdx;
+    std::vector<std::string> expected;
+};
+
+class AnswerTest : public ::testing::TestWithParam<AnswerCase> {};
+
+TEST_P(AnswerTest, StoresTheAnswerLines) {
+    const AnswerCase& c = GetParam();
+    SerialStack s(c.configure);
+    ASSERT_TRUE(s.OpenCom1());
+    int n = s.exchange.Send_Cmd(c.cmd, 1, s.exchange.Resp_Buf, c.maxIdx);
+    EXPECT_EQ(Lines(s.exchange.Resp_Buf, n), c.expected);
+    EXPECT_EQ(s.exchange.Busy_Flag, 0);
+    EXPECT_EQ(s.toolkit.pointerHistory, (std::vector<int>{POINTER_HOURGLASS, POINTER_DEFAULT}));
+    EXPECT_TRUE(s.toolkit.shown.empty());
+}
+
+const AnswerCase kAnswers[] = {
+    {"Plain", {}, "ATI3", 20, {"3.00", "OK"}},
+    {"EchoIsNotStored", [](sim::SimConfig& c) { c.echo = true; }, "ATI3", 20, {"3.00", "OK"}},
+    {"NumericOk", [](sim::SimConfig& c) { c.numeric = true; }, "ATI3", 20, {"3.00", "OK"}},
+    {"NumericError",
+     [](sim::SimConfig& c) {
+         c.numeric = true;
+         c.faults["AT$A1=9"].error = true;
+     },
+     "AT$A1=9",
+     20,
+     {"ERROR"}},
+    {"Val", [](sim::SimConfig& c) { c.cmdMode = "VAL"; }, "AT@CMD0", 20, {"VAL"}},
+    {"PadLineThenAcknowledged",
+     [](sim::SimConfig& c) {
+         c.cmdMode = "ACKNOWLEDGED";
+         c.padLine = "PAD";
+     },
+     "AT@CMD0",
+     20,
+     {"PAD", "ACKNOWLEDGED"}},
+    {"FirstLineOnly", {}, "ATI10", 0, {"R-5"}},
+    {"QuietFirstLineOnly", [](sim::SimConfig& c) { c.quiet = true; }, "ATI10", 0, {"R-5"}},
+    {"LongAnswerCutAt21", [](sim::SimConfig& c) { c.faults["AT$A0"].lines = Numbered(25); },
+     "AT$A0", 20, Numbered(21)},
+    {"MaxIdxClampedToTheArray", [](sim::SimConfig& c) { c.faults["AT$A0"].lines = Numbered(25); },
+     "AT$A0", 500, Numbered(21)},
+    {"Cp932DecodedPerLine",
+     [](sim::SimConfig& c) {
+         c.faults["AT#H"].lines = {Utf8ToCp932("ﾃﾞｰﾀ表示"), Utf8ToCp932("ソフト"), "OK"};
+     },
+     "AT#H",
+     20,
+     {"ﾃﾞｰﾀ表示", "ソフト", "OK"}},
+    {"EchoOfEncodedCommand", [](sim::SimConfig& c) { c.echo = true; }, "AT*PRA=ｱｲｳ", 20, {"OK"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Exchange, AnswerTest, ::testing::ValuesIn(kAnswers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ExchangeTest, CommandIsSentInCp932) {
+    SerialStack s;
+    ASSERT_TRUE(s.OpenCom1());
+    s.exchange.Send_Cmd("AT*PRA=ｱｲｳ", 1, s.exchange.Resp_Buf, 20);
+    EXPECT_EQ(s.port.sim.Commands(), std::vector<std::string>{Utf8ToCp932("AT*PRA=ｱｲｳ")});
+    EXPECT_EQ(s.port.sim.BytesReceived(), Utf8ToCp932("AT*PRA=ｱｲｳ\r\n").size());
+}
+
+TEST(ExchangeTest, MaxIdxZeroLeavesTheResultForAnEmptyCommand) {
+    SerialStack s;
+    ASSERT_TRUE(s.OpenCom1());
+    RespBuf& resp = s.exchange.Resp_Buf;
+    ASSERT_EQ(s.exchange.Send_Cmd("ATI10", 1, resp, 0), 1);
+    EXPECT_EQ(resp[0], "R-5");
+    ASSERT_EQ(s.exchange.Send_Cmd("", 1, resp, 0), 1);
+    EXPECT_EQ(resp[0], "OK");
+    EXPECT_EQ(s.port.sim.Commands(), std::vector<std::string>{"ATI10"});
+}
+
+struct SilenceCase {
+    int maxIdx;
+    std::size_t writes;
+};
+
+class NoAnswerTest : public ::testing::TestWithParam<SilenceCase> {};
+
+TEST_P(NoAnswerTest, FailsAfterOneTimeOutPerWrite) {
+    SerialStack s([](sim::SimConfig& c) { c.faults["ATI3"].silent = true; });
+    ASSERT_TRUE(s.OpenCom1());
+    const std::int64_t start = Now_Ms();
+    int n = s.exchange.Send_Cmd("ATI3", 1, s.exchange.Resp_Buf, GetParam().maxIdx);
+    const std::int64_t elapsed = Now_Ms() - start;
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(s.exchange.Resp_Buf[0], "");
+    EXPECT_EQ(s.port.sim.Commands(), std::vector<std::string>(GetParam().writes, "ATI3"));
+    EXPECT_GE(elapsed, 1000 * static_cast<std::int64_t>(GetParam().writes));
+    EXPECT_LT(elapsed, 1000 * static_cast<std::int64_t>(GetParam().writes) + 3000);
+    EXPECT_EQ(s.exchange.Busy_Flag, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Exchange, NoAnswerTest,
+                         ::testing::Values(SilenceCase{20, 2}, SilenceCase{0, 1}),
+                         [](const auto& info) {
+                             return "MaxIdx" + std::to_string(info.param.maxIdx);
+                         });
+
+TEST(ExchangeTest, ShortWritesAreContinuedNotRepeated) {
+    SerialStack s;
+    ASSERT_TRUE(s.OpenCom1());
+    // Far more than a pty takes in one write.
+    const std::string longCmd = "AT" + std::string(200'000, 'A');
+    EXPECT_TRUE(s.exchange.Write_Line(longCmd + "\r\n"));
+    ASSERT_TRUE(s.port.sim.WaitForCommands(1, 5000));
+    EXPECT_EQ(s.port.sim.Commands(), std::vector<std::string>{longCmd});
+}
+
+TEST(ExchangeTest, NoPortFailsAtOnceWithoutHourglass) {
+    SerialStack s;
+    int n = s.exchange.Send_Cmd("ATI3", 1, s.exchange.Resp_Buf, 20);
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(s.exchange.Resp_Buf[0], "");
+    EXPECT_TRUE(s.toolkit.pointerHistory.empty());
+    EXPECT_TRUE(s.port.sim.Commands().empty());
+}
+
+TEST(ExchangeTest, FailureKeepsTheRowsOfAnEarlierAnswer) {
+    SerialStack s([](sim::SimConfig& c) {
+        c.faults["AT$A0"].lines = Numbered(21);
+        c.faults["ATI3"].silent = true;
+    });
+    ASSERT_TRUE(s.OpenCom1());
+    RespBuf& resp = s.exchange.Resp_Buf;
+    ASSERT_EQ(s.exchange.Send_Cmd("AT$A0", 1, resp, 20), 21);
+    ASSERT_EQ(s.exchange.Send_Cmd("ATI3", 1, resp, 0), 1);
+    EXPECT_EQ(resp[0], "");
+    const std::vector<std::string> expected = Numbered(21);
+    EXPECT_EQ(std::vector<std::string>(resp.begin() + 1, resp.end()),
+              std::vector<std::string>(expected.begin() + 1, expected.end()));
+}
+
+TEST(ExchangeTest, HangUpMidAnswerFailsWithoutHanging) {
+    SerialStack s([](sim::SimConfig& c) {
+        c.faults["AT$A0"].lines = Numbered(5);
+        c.faults["AT$A0"].hangUpAfterLines = 2;
+    });
+    ASSERT_TRUE(s.OpenCom1());
+    const std::int64_t start = Now_Ms();
+    int n = s.exchange.Send_Cmd("AT$A0", 5, s.exchange.Resp_Buf, 20);
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(s.exchange.Resp_Buf[0], "");
+    EXPECT_LT(Now_Ms() - start, 3000);  // well inside one time-out of 5 s
+    EXPECT_EQ(s.exchange.Busy_Flag, 0);
+}
+
+TEST(ExchangeTest, HangUpIsReportedInDiagnosticMode) {
+    SerialStack s([](sim::SimConfig& c) { c.faults["ATI3"].hangUpAfterLines = 0; });
+    s.table.Set_Setting("DEBUG", "COMMERRORMSG", "Y");
+    ASSERT_TRUE(s.OpenCom1());
+    s.exchange.Send_Cmd("ATI3", 1, s.exchange.Resp_Buf, 20);
+    ASSERT_FALSE(s.toolkit.shown.empty());
+    EXPECT_EQ(s.toolkit.shown[0].text.rfind("WINAPI関数(GetCommError)でエラーが発生しました。(", 0),
+              0u);
+    EXPECT_EQ(s.toolkit.shown[0].style, MB_ICONEXCLAMATION);
+}
+
+TEST(ExchangeTest, NestedExchangeIsRefusedAndTouchesNothing) {
+    SerialStack s([](sim::SimConfig& c) { c.faults["ATI3"].delayMs = 300; });
+    ASSERT_TRUE(s.OpenCom1());
+    RespBuf inner;
+    inner[1] = "kept";
+    int innerResult = 0;
+    int busyInside = 0;
+    std::size_t pointersInside = 0;
+    s.toolkit.onEvents = [&] {
+        if (innerResult != 0) return;
+        busyInside = s.exchange.Busy_Flag;
+        pointersInside = s.toolkit.pointerHistory.size();
+        innerResult = s.exchange.Send_Cmd("ATI4", 1, inner, 20);
+    };
+    int n = s.exchange.Send_Cmd("ATI3", 1, s.exchange.Resp_Buf, 20);
+    EXPECT_EQ(innerResult, 1);
+    EXPECT_EQ(inner[0], "");
+    EXPECT_EQ(inner[1], "kept");
+    EXPECT_EQ(busyInside, -1);
+    EXPECT_EQ(s.toolkit.pointerHistory.size(), pointersInside + 1);  // only the restore
+    EXPECT_EQ(Lines(s.exchange.Resp_Buf, n), (std::vector<std::string>{"3.00", "OK"}));
+    EXPECT_EQ(s.port.sim.Commands(), std::vector<std::string>{"ATI3"});
+}
+
+TEST(ExchangeTest, PointerIsRestoredToWhatItWas) {
+    SerialStack s;
+    ASSERT_TRUE(s.OpenCom1());
+    s.toolkit.SetMousePointer(POINTER_HOURGLASS);
+    s.exchange.Send_Cmd("AT", 1, s.exchange.Resp_Buf, 20);
+    EXPECT_EQ(s.toolkit.MousePointer(), POINTER_HOURGLASS);
+}
+
+}  // namespace
+}  // namespace r5

@@ -1,0 +1,21 @@
+// A whole core over the simulated adapter on COM1, for tests that link the core (r5_core).
+#pragma once
+
+#include <functional>
+
+#include "core/r5_core.h"
+#include "tests/support/scripted_toolkit.h"
+#include "tests/support/sim_fixture.h"
+
+namespace r5::test {
+
+struct CoreOnSim {
+    explicit CoreOnSim(const std::function<void(sim::SimConfig&)>& configure = {})
+        : port(configure), core(toolkit, port.winDir.path()) {}
+
+    SimPort port;
+    ScriptedToolkit toolkit;
+    R5Core core;
+};
+
+}  // namespace r5::test

@@ -1,0 +1,51 @@
+#include "tests/support/sim_fixture.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace r5::test {
+
+ScopedEnv::ScopedEnv(std::string name, const std::string& value) : name_(std::move(name)) {
+    if (const char* old = std::getenv(name_.c_str())) old_ = old;
+    ::setenv(name_.c_str(), value.c_str(), 1);
+}
+
+ScopedEnv::~ScopedEnv() {
+    if (old_) {
+        ::setenv(name_.c_str(), old_->c_str(), 1);
+    } else {
+        ::unsetenv(name_.c_str());
+    }
+}
+
+namespace {
+
+sim::Simulator& Configured(sim::Simulator& sim,
+                           const std::function<void(sim::SimConfig&)>& configure) {
+    if (configure) sim.Configure(configure);
+    sim.Start();
+    return sim;
+}
+
+}  // namespace
+
+SimPort::SimPort(const std::function<void(sim::SimConfig&)>& configure)
+    : com1_("R5_COM1", Configured(sim, configure).SlavePath()),
+      winDirEnv_("R5_WINDIR", winDir.path().string()) {}
+
+SerialStack::SerialStack(const std::function<void(sim::SimConfig&)>& configure,
+                         SerialVariant variant)
+    : port(configure),
+      table(port.winDir / "R5.INI"),
+      line(toolkit, table, std::move(variant)),
+      exchange(line),
+      connection(line, exchange) {}
+
+bool SerialStack::OpenCom1() {
+    bool retry = false;
+    if (!line.Open_Port("COM1", retry)) return false;
+    line.Port_Name = "COM1";
+    return true;
+}
+
+}  // namespace r5::test

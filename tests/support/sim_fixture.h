@@ -1,0 +1,64 @@
+// The simulated adapter as a test sees it: a Simulator on a pty mapped to COM1 through R5_COM1,
+// a temporary Windows directory in R5_WINDIR, and (SerialStack) the serial layer of the core
+// talking through a scripted toolkit. A test of the whole core uses CoreOnSim
+// (tests/support/core_fixture.h).
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/serial/connection.h"
+#include "core/serial/exchange.h"
+#include "core/serial/serial_line.h"
+#include "core/settings/setting_table.h"
+#include "tests/support/scripted_toolkit.h"
+#include "tests/support/temp_dir.h"
+#include "tools/r5sim/simulator.h"
+
+namespace r5::test {
+
+// Sets an environment variable for its lifetime and puts back what was there.
+class ScopedEnv {
+  public:
+    ScopedEnv(std::string name, const std::string& value);
+    ~ScopedEnv();
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+  private:
+    std::string name_;
+    std::optional<std::string> old_;
+};
+
+// A started simulator on COM1 and an empty Windows directory.
+class SimPort {
+  public:
+    explicit SimPort(const std::function<void(sim::SimConfig&)>& configure = {});
+
+    sim::Simulator sim;
+    TempDir winDir;
+
+  private:
+    ScopedEnv com1_;
+    ScopedEnv winDirEnv_;
+};
+
+// The serial layer of the settings tool over the simulator: what the core builds, without the
+// settings model.
+struct SerialStack {
+    explicit SerialStack(const std::function<void(sim::SimConfig&)>& configure = {},
+                         SerialVariant variant = SettingsToolSerialVariant());
+
+    // Opens COM1 as Connect_TA would (Port_Name set); false when the port did not open.
+    bool OpenCom1();
+
+    SimPort port;
+    ScriptedToolkit toolkit;
+    SettingTable table;
+    SerialLine line;
+    Exchange exchange;
+    Connection connection;
+};
+
+}  // namespace r5::test

@@ -1,0 +1,102 @@
+// r5sim: the adapter simulator as a program. Prints the pty's slave path as its first line, then
+// answers until SIGTERM or SIGINT.
+//
+//   r5sim [--echo] [--numeric] [--quiet] [--mode OK|VAL|ACKNOWLEDGED] [--version X]
+//         [--rate BYTES_PER_SEC | --baud BITS_PER_SEC] [--error CMD] [--silent CMD]
+//         [--delay CMD=MS] [--log FILE]
+#include <signal.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "tools/r5sim/simulator.h"
+
+namespace {
+
+int Usage() {
+    std::cerr << "usage: r5sim [--echo] [--numeric] [--quiet] [--mode OK|VAL|ACKNOWLEDGED]\n"
+                 "             [--version X] [--rate BYTES_PER_SEC | --baud BITS_PER_SEC]\n"
+                 "             [--error CMD] [--silent CMD] [--delay CMD=MS] [--log FILE]\n";
+    return 2;
+}
+
+// Applies one switch; `value` is its argument when it takes one. False on a bad switch.
+bool ApplySwitch(const std::string& name, const char* value, r5::sim::SimConfig& c,
+                 std::string& logFile) {
+    auto need = [&] { return value != nullptr; };
+    if (name == "--echo")
+        c.echo = true;
+    else if (name == "--numeric")
+        c.numeric = true;
+    else if (name == "--quiet")
+        c.quiet = true;
+    else if (name == "--mode" && need())
+        c.cmdMode = value;
+    else if (name == "--version" && need())
+        c.version = value;
+    else if (name == "--rate" && need())
+        c.bytesPerSecond = std::atoi(value);
+    else if (name == "--baud" && need())
+        c.bytesPerSecond = r5::sim::BytesPerSecondAt(std::atoi(value));
+    else if (name == "--error" && need())
+        c.faults[value].error = true;
+    else if (name == "--silent" && need())
+        c.faults[value].silent = true;
+    else if (name == "--delay" && need()) {
+        const char* eq = std::strrchr(value, '=');
+        if (eq == nullptr) return false;
+        c.faults[std::string(value, eq)].delayMs = std::atoi(eq + 1);
+    } else if (name == "--log" && need())
+        logFile = value;
+    else
+        return false;
+    return true;
+}
+
+bool TakesValue(const std::string& name) {
+    return name != "--echo" && name != "--numeric" && name != "--quiet";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    r5::sim::SimConfig config;
+    std::string logFile;
+    for (int i = 1; i < argc; ++i) {
+        std::string name = argv[i];
+        const char* value = nullptr;
+        if (TakesValue(name)) {
+            if (i + 1 >= argc) return Usage();
+            value = argv[++i];
+        }
+        if (!ApplySwitch(name, value, config, logFile)) return Usage();
+    }
+
+    // Block the signals before the simulator's thread starts so that only sigwait takes them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    r5::sim::Simulator sim;
+    sim.Configure([&](r5::sim::SimConfig& c) { c = config; });
+    if (!sim.Start()) {
+        std::cerr << "r5sim: cannot open a pseudo-terminal\n";
+        return 1;
+    }
+    std::cout << sim.SlavePath() << std::endl;
+
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    sim.Stop();
+    if (!logFile.empty()) {
+        std::ofstream log(logFile);
+        for (const std::string& cmd : sim.Commands()) log << cmd << '\n';
+    }
+    return 0;
+}
