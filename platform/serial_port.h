@@ -81,6 +81,7 @@ class SerialPort {
     // For waits: readable when received bytes are waiting.
     int Fd() const { return fd_; }
     int RxQueueSize() const { return rxQueue_; }
+    int TxQueueSize() const { return txQueue_; }
 
   private:
     SerialPort(int fd, int rxQueue, int txQueue);

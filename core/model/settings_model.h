@@ -45,8 +45,7 @@ struct SettingsModel {
     OneHot<3> PortA_CallerIdNotify{}, PortB_CallerIdNotify{}, PortC_CallerIdNotify{},
         DataPort_CallerIdNotify{};
     std::string PortA_MyAddress, PortB_MyAddress, PortC_MyAddress, DataPort_MyAddress;
-    std::string PortA_MySubAddress, PortB_MySubAddress, PortC_MySubAddress,
-        DataPort_MySubAddress;
+    std::string PortA_MySubAddress, PortB_MySubAddress, PortC_MySubAddress, DataPort_MySubAddress;
     std::string PortA_IncomingCheckNo, PortB_IncomingCheckNo, PortC_IncomingCheckNo,
         DataPort_IncomingCheckNo;
     std::string PortA_RondaOut, PortB_RondaOut, PortC_RondaOut, DataPort_RondaOut;

@@ -65,6 +65,7 @@ TEST_F(PtyPortTest, OpensRawAndNonBlocking) {
     char c;
     EXPECT_EQ(port->ReadComm(&c, 1), 0);  // nothing there: no wait
     EXPECT_EQ(port->RxQueueSize(), 4096);
+    EXPECT_EQ(port->TxQueueSize(), 256);
 }
 
 TEST_F(PtyPortTest, SecondOpenIsRefusedUntilClosed) {

@@ -46,7 +46,7 @@ struct AdapterSettings {
     // Line and signal status of "AT\S0".
     std::string layer1 = "UP  ";
     std::string layer2 = "DOWN";
-    std::map<std::string, std::string> signals;  // "ER" ... "CD" -> "ON " or "OFF"
+    std::map<std::string, std::string> signal_states;  // "ER" ... "CD" -> "ON " or "OFF"
 
     // Packet parameters: the ten PAD profiles, the common parameters 30 to 62 by number, and
     // the three text parameters.

@@ -48,7 +48,7 @@ std::string Hlc(const std::string& value) {
 struct OptionLine {
     std::string_view stem;  // after the port letter for the analog ports
     std::string_view label;
-    Texts texts;                                   // value -> text
+    Texts texts;                                          // value -> text
     std::string (*format)(const std::string&) = nullptr;  // numeric values
 };
 
@@ -58,19 +58,23 @@ const Texts kCallerId{{"0", "FORBID(0)"}, {"1", "PERMIT(1)"}, {"2", "NONE(2)  "}
 const Texts kSignalMode{{"0", "FOLLOW ER "}, {"1", "CONNECT ON"}};
 
 const std::vector<OptionLine> kAnalogLines{
-    {"1", "(1)ANALOG PORT MODE",
+    {"1",
+     "(1)ANALOG PORT MODE",
      {{"0", "TEL(0)    "}, {"1", "FAX/MODEM/DATA(1)"}, {"2", "INVALID(2)"}}},
     {"2", "(2)CALL WAITING", {{"0", "OFF(0)    "}, {"1", "ON(1)     "}, {"2", "SUSPECTED(2)"}}},
     {"3", "(3)ANALOG IDENTIFY CALL", kOffOn},
     {"4", "(4)ANALOG HLC", kOffOnWide},
     {"5", "(5)ANALOG GLOBAL CALL", kOffOn},
     {"6", "(6)ANALOG NO SUBADDRESS", kOffOn},
-    {"7", "(7)DIAL IN TIMER",
+    {"7",
+     "(7)DIAL IN TIMER",
      {{"0", "5SEC(0) "}, {"1", "9SEC(1) "}, {"2", "11SEC(2)"}, {"3", "13SEC(3)"}}},
-    {"8", "(8)ANALOG HOOKING TIMER",
+    {"8",
+     "(8)ANALOG HOOKING TIMER",
      {{"0", "30-1000MS(0)"}, {"1", "300-1000MS(1)"}, {"2", "500-1500MS(2)"}}},
     {"9", "(9)ANALOG CALLER ID", kCallerId},
-    {"11", "(11)ANALOG INFORMATION",
+    {"11",
+     "(11)ANALOG INFORMATION",
      {{"0", "OFF(0)   "}, {"1", "ON(1)    "}, {"2", "MODEM(2) "}, {"4", "ON/MODEM(4)"}}},
     {"12", "(12)SUBADDRESS NOTIFY", kOffOn},
     {"13", "(13)SEND REVERSE PULSE", kOffOn},
@@ -79,7 +83,8 @@ const std::vector<OptionLine> kAnalogLines{
 const std::vector<OptionLine> kCommonLines{
     {"$D1", "(1)RING PATTERN", {{"0", "NORMAL(0)"}}},
     {"$D2", "(2)POWER FAIL MODE", {{"0", "BUZZER(0)"}, {"1", "ON(1)    "}, {"3", "REFUSE(3)"}}},
-    {"$D3", "(3)ANALOG PRIORITY PORT",
+    {"$D3",
+     "(3)ANALOG PRIORITY PORT",
      {{"0", "OFF(0)   "}, {"1", "A PORT(1)"}, {"2", "B PORT(2)"}, {"3", "C PORT(3)"}}},
     {"$D4", "(4)EXTENSION CALL", kOffOn},
     {"$D5", "(5)3-WAY CALL", {{"0", "OFF(0)"}, {"1", "ON(1) "}, {"2", "SUSPECTED(2)"}}},
@@ -218,8 +223,8 @@ Lines ShortDial(const AdapterSettings& s) {
 Lines Status(const AdapterSettings& s) {
     Lines out{"LINE STATUS", Line("QNL L1", s.layer1), Line("QNL L2", s.layer2)};
     for (const char* signal : {"ER", "DR", "RS", "CS", "CD"}) {
-        auto state = s.signals.find(signal);
-        if (state != s.signals.end()) {
+        auto state = s.signal_states.find(signal);
+        if (state != s.signal_states.end()) {
             out.push_back(Line(std::string(signal) + " STATUS", state->second));
         }
     }
@@ -266,12 +271,15 @@ Lines Parameters(const AdapterSettings& s) {
     return out;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
 std::optional<Lines> ListingAnswer(AdapterSettings& s, const std::string& cmd) {
-    if (cmd == "AT/S0") return Lines{"SEPARATOR CHARACTER", Line("(1)CSD SUBADDRESS", s.separator, 29)};
+    if (cmd == "AT/S0")
+        return Lines{"SEPARATOR CHARACTER", Line("(1)CSD SUBADDRESS", s.separator, 29)};
     if (cmd == "AT*H") return CommonAddresses(s);
     if (cmd == "AT*P?") return NumberDistinction(s);
     for (int port = 0; port < 3; ++port) {
@@ -320,6 +328,8 @@ bool ApplySetting(AdapterSettings& s, const std::string& cmd) {
     return true;
 }
 
-void ResetToFactory(AdapterSettings& s) { s = FactorySettings(); }
+void ResetToFactory(AdapterSettings& s) {
+    s = FactorySettings();
+}
 
 }  // namespace r5::sim
