@@ -1,0 +1,66 @@
+#include "core/forms/key_input.h"
+
+#include <algorithm>
+
+namespace r5 {
+namespace {
+
+// Code points of a UTF-8 text (the texts come from the window toolkit, so they are valid).
+std::u32string Decode(const std::string& s) {
+    std::u32string out;
+    for (std::size_t i = 0; i < s.size();) {
+        const unsigned char c = s[i];
+        const int extra = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
+        char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+        for (int k = 1; k <= extra && i + k < s.size(); ++k) cp = (cp << 6) | (s[i + k] & 0x3F);
+        out.push_back(cp);
+        i += extra + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+KeyCheck Check_KeyInput(int key, std::size_t textLength, int limit, int mode) {
+    if (key == kKeyBackspace || key == kKeyEnter) return {key, KeyRefusal::None};
+    if (mode != 1 && (key < '0' || key > '9')) return {0, KeyRefusal::NotDigit};
+    if (textLength >= static_cast<std::size_t>(limit)) return {0, KeyRefusal::TooLong};
+    return {key, KeyRefusal::None};
+}
+
+KeyRefusal Check_TextChange(const std::string& oldText, const std::string& newText, int limit,
+                            int mode) {
+    const std::u32string before = Decode(oldText);
+    const std::u32string after = Decode(newText);
+    // The inserted characters lie between the common head and the common tail.
+    const std::size_t shorter = std::min(before.size(), after.size());
+    std::size_t head = 0;
+    while (head < shorter && before[head] == after[head]) ++head;
+    std::size_t tail = 0;
+    while (tail < shorter - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
+        ++tail;
+    }
+    const std::size_t inserted = after.size() - head - tail;
+    std::size_t length = after.size() - inserted;  // the text once the replaced part is gone
+    for (std::size_t i = head; i < head + inserted; ++i) {
+        const KeyCheck check = Check_KeyInput(static_cast<int>(after[i]), length, limit, mode);
+        if (check.refusal != KeyRefusal::None) return check.refusal;
+        ++length;
+    }
+    return KeyRefusal::None;
+}
+
+const char* KeyRefusalMessage(KeyRefusal refusal) {
+    switch (refusal) {
+        case KeyRefusal::NotDigit:
+            return "数字を入力して下さい。";
+        case KeyRefusal::TooLong:
+            return "入力した文字が長すぎます。";
+        case KeyRefusal::None:
+            break;
+    }
+    return "";
+}
+
+}  // namespace r5

@@ -1,0 +1,33 @@
+// The input check of the text boxes: digits only (mode 0) or any character (mode 1), and a
+// length limit. A key is refused when the text already holds `limit` characters, so a box never
+// holds more than `limit`.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace r5 {
+
+enum class KeyRefusal { None, NotDigit, TooLong };
+
+struct KeyCheck {
+    int key;             // the key to use; 0 drops it
+    KeyRefusal refusal;  // why it was dropped
+};
+
+inline constexpr int kKeyBackspace = 8;
+inline constexpr int kKeyEnter = 13;
+
+// Decides on one typed key (its character code) for a text of `textLength` characters.
+KeyCheck Check_KeyInput(int key, std::size_t textLength, int limit, int mode);
+
+// Decides on any change of a box's text (typing, paste, drag and drop, input method) as if the
+// inserted characters had been typed one by one: the same messages and limits as the keys.
+// Texts are UTF-8; lengths count characters.
+KeyRefusal Check_TextChange(const std::string& oldText, const std::string& newText, int limit,
+                            int mode);
+
+// The message of a refusal ("" for None); shown with style 48 and kInputErrorTitle.
+const char* KeyRefusalMessage(KeyRefusal refusal);
+
+}  // namespace r5

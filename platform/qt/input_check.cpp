@@ -1,0 +1,43 @@
+#include "platform/qt/input_check.h"
+
+#include <QLineEdit>
+#include <algorithm>
+#include <memory>
+
+#include "core/forms/form_texts.h"
+#include "core/forms/key_input.h"
+#include "platform/toolkit.h"
+
+namespace r5 {
+
+void Install_InputCheck(QLineEdit* box, Toolkit& toolkit, int limit, int mode) {
+    // The text before a user's change. textEdited may come before or after the textChanged of
+    // the same change, and a change undone inside textEdited is still announced afterwards with
+    // the refused text, so the tracker reads the box rather than the signal.
+    struct Texts {
+        QString before;
+        QString current;
+    };
+    auto texts = std::make_shared<Texts>(Texts{box->text(), box->text()});
+    QObject::connect(box, &QLineEdit::textChanged, box, [box, texts] {
+        if (box->text() == texts->current) return;
+        texts->before = texts->current;
+        texts->current = box->text();
+    });
+    QObject::connect(
+        box, &QLineEdit::textEdited, box, [box, texts, &toolkit, limit, mode](const QString& text) {
+            const QString old = texts->current != text ? texts->current : texts->before;
+            const KeyRefusal refusal =
+                Check_TextChange(old.toStdString(), text.toStdString(), limit, mode);
+            if (refusal == KeyRefusal::None) return;
+            const int grown = static_cast<int>(text.size() - old.size());
+            const int cursor = std::clamp(box->cursorPosition() - std::max(grown, 0), 0,
+                                          static_cast<int>(old.size()));
+            box->setText(old);
+            box->setCursorPosition(cursor);
+            toolkit.MsgBox(KeyRefusalMessage(refusal), MB_OK | MB_ICONEXCLAMATION,
+                           kInputErrorTitle);
+        });
+}
+
+}  // namespace r5

@@ -1,0 +1,144 @@
+#include "platform/qt/screen_frame.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/forms/form_texts.h"
+#include "core/r5_core.h"
+#include "platform/qt/form_services.h"
+#include "platform/qt/input_check.h"
+#include "platform/qt/ui_state.h"
+#include "platform/toolkit.h"
+
+namespace r5 {
+
+ScreenFrame::ScreenFrame(R5Core& core, QWidget* opener, FrameConfig config)
+    : QDialog(nullptr, Qt::Window), core(core), config_(std::move(config)), opener_(opener) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(this);
+    if (!config_.formTitle.isEmpty()) {
+        lblFormTitle = new QLabel(config_.formTitle, this);
+        lblFormTitle->setObjectName(QStringLiteral("lblFormTitle"));
+        QFont font = lblFormTitle->font();
+        font.setBold(true);
+        font.setPointSizeF(font.pointSizeF() * 1.3);
+        lblFormTitle->setFont(font);
+        layout->addWidget(lblFormTitle);
+        // The rule spans the inner width of the window: the layout stretches it on resize.
+        linTitle = new QFrame(this);
+        linTitle->setObjectName(QStringLiteral("linTitle"));
+        linTitle->setFrameShape(QFrame::HLine);
+        linTitle->setFrameShadow(QFrame::Sunken);
+        layout->addWidget(linTitle);
+    }
+    body_ = new QVBoxLayout;
+    layout->addLayout(body_, 1);
+    buttons_ = new QHBoxLayout;
+    buttons_->addStretch(1);
+    layout->addLayout(buttons_);
+}
+
+void ScreenFrame::Load() {
+    Center_Form(this);
+    Copy_FormProp(this, UiState::Instance().Main_Window ? UiState::Instance().Main_Window.data()
+                                                        : opener_.data());
+    Form_Fill();
+    if (config_.hidesOpener && opener_) opener_->hide();
+    Update_Caption();
+}
+
+void ScreenFrame::Open() {
+    Load();
+    show();
+}
+
+void ScreenFrame::Open_Modal() {
+    Load();
+    exec();
+}
+
+void ScreenFrame::Form_Unload() {
+    if (config_.hidesOpener && opener_) opener_->show();
+}
+
+QPushButton* ScreenFrame::Add_Button(const QString& name, const QString& caption) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    buttons_->addWidget(button);
+    return button;
+}
+
+void ScreenFrame::Connect_Guarded(QAbstractButton* button, std::function<void()> handler) {
+    connect(button, &QAbstractButton::clicked, this, [this, handler = std::move(handler)] {
+        if (Handlers_Blocked(core)) return;
+        handler();
+    });
+}
+
+QPushButton* ScreenFrame::Add_HelpButton() {
+    QPushButton* button = Add_Button(QStringLiteral("cmdHelp"), QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+    Connect_Guarded(button, [this] {
+        core.toolkit.WinHelp(core.Help_Path, HELP_CONTEXT, config_.helpContext);
+    });
+    return button;
+}
+
+QPushButton* ScreenFrame::Add_CloseButton(const QString& name, const QString& caption) {
+    QPushButton* button = Add_Button(name, caption);
+    Connect_Guarded(button, [this] { close(); });
+    return button;
+}
+
+void ScreenFrame::Install_InputCheck(QLineEdit* box, int limit, int mode) {
+    r5::Install_InputCheck(box, core.toolkit, limit, mode);
+}
+
+bool ScreenFrame::Register(const std::vector<std::string>& commands, int timeoutSec,
+                           const std::function<void()>& store) {
+    for (const std::string& command : commands) {
+        const int n = core.Send_Cmd(command, timeoutSec, core.Resp_Buf(), 20);
+        if (!core.exchange.LastIsOK(n, core.Resp_Buf())) {
+            Message(kCmdFailedMsg, MB_OK | MB_ICONEXCLAMATION);
+            return false;
+        }
+    }
+    store();
+    close();
+    return true;
+}
+
+int ScreenFrame::Message(const std::string& text, int style) {
+    return core.toolkit.MsgBox(text, style, kProductTitle);
+}
+
+void ScreenFrame::closeEvent(QCloseEvent* event) {
+    // A close while an exchange runs is refused without a message.
+    if (core.Busy_Flag() != 0) {
+        event->ignore();
+        return;
+    }
+    Form_Unload();
+    event->accept();
+}
+
+void ScreenFrame::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    Update_Caption();
+}
+
+void ScreenFrame::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // Minimising sends no resize event.
+    if (event->type() == QEvent::WindowStateChange) Update_Caption();
+}
+
+void ScreenFrame::Update_Caption() {
+    if (!config_.areaTitle.isEmpty()) Set_Caption(this, config_.areaTitle);
+}
+
+}  // namespace r5

@@ -1,0 +1,102 @@
+// The frame that every settings and information screen is built on: title label and rule, the
+// busy guard on command buttons and on closing, centring, the main window's icon, the caption
+// (also when minimised), hiding the opener on load and showing it again on unload, the help
+// button, and the registration pattern.
+//
+// A screen builds its controls in its constructor (into Body() and Buttons()), then the opener
+// calls Open() (modeless) or Open_Modal(). Screens delete themselves when closed.
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QAbstractButton;
+class QBoxLayout;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace r5 {
+
+struct R5Core;
+
+struct FrameConfig {
+    QString formTitle;        // lblFormTitle; empty for none
+    QString areaTitle;        // Set_Caption's area title; empty leaves the caption alone
+    int helpContext = 0;      // context of cmdHelp
+    bool hidesOpener = true;  // hide the opener on load and show it again on unload
+};
+
+class ScreenFrame : public QDialog {
+    Q_OBJECT
+  public:
+    ScreenFrame(R5Core& core, QWidget* opener, FrameConfig config);
+
+    // Form_Load: centre, the main window's icon, Form_Fill, hide the opener, show modeless.
+    void Open();
+    // The same, shown modal: returns when the screen has closed (it is deleted by then).
+    void Open_Modal();
+
+    QWidget* Opener() const { return opener_; }
+
+  protected:
+    // Fills the controls from the settings model (or the adapter); runs on load.
+    virtual void Form_Fill() {}
+    // Runs when a close is allowed; shows the opener again when the screen hid it.
+    virtual void Form_Unload();
+
+    // Layout parts: the screen's own controls go in Body(), its buttons in Buttons().
+    QBoxLayout* Body() const { return body_; }
+    QBoxLayout* Buttons() const { return buttons_; }
+
+    // A command button named `name` in the button row. Enter does not press it unless the
+    // screen makes it the default button.
+    QPushButton* Add_Button(const QString& name, const QString& caption);
+    // Connects a command button so that `handler` runs only while no exchange runs and the
+    // exit has not begun.
+    void Connect_Guarded(QAbstractButton* button, std::function<void()> handler);
+    // "ﾍﾙﾌﾟ" at this screen's help context, guarded.
+    QPushButton* Add_HelpButton();
+    // A guarded button that closes the screen ("ｷｬﾝｾﾙ" or "終了").
+    QPushButton* Add_CloseButton(const QString& name, const QString& caption);
+
+    // The text-box checks of the key filter, for every change of `box`'s text.
+    void Install_InputCheck(QLineEdit* box, int limit, int mode);
+
+    // Registration: sends the commands (one per setting group, built from the choices taken
+    // once when registration starts) in order through Send_Cmd. At the first whose last answer
+    // line is not "OK", shows the failure message and returns false with the screen open;
+    // commands already accepted stay applied and nothing is stored. Otherwise runs `store` and
+    // closes the screen.
+    bool Register(const std::vector<std::string>& commands, int timeoutSec,
+                  const std::function<void()>& store);
+
+    // Shows a message with the product title.
+    int Message(const std::string& text, int style);
+
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // Escape closes no screen.
+    void reject() override {}
+
+    R5Core& core;
+    QLabel* lblFormTitle = nullptr;
+    QFrame* linTitle = nullptr;
+
+  private:
+    void Load();
+    void Update_Caption();
+
+    FrameConfig config_;
+    QPointer<QWidget> opener_;
+    QBoxLayout* body_;
+    QBoxLayout* buttons_;
+};
+
+}  // namespace r5

@@ -1,0 +1,27 @@
+// The COM port dialog: shown modally during start-up when the port fails or no adapter answers.
+// "はい" takes the chosen port for the next try; "いいえ" ends the program.
+#pragma once
+
+#include "platform/qt/screen_frame.h"
+
+namespace r5 {
+
+class OptionGroup;
+
+class frmKanni_Comm : public ScreenFrame {
+    Q_OBJECT
+  public:
+    frmKanni_Comm(R5Core& core, QWidget* opener);
+
+  protected:
+    void Form_Fill() override;
+
+  private:
+    void optCommPort_Click(int index);
+    void cmdYES_Click();
+    void cmdNO_Click();
+
+    OptionGroup* optCommPort_;
+};
+
+}  // namespace r5
