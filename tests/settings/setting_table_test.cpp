@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/text_codec.h"
@@ -66,6 +67,13 @@ TEST_F(SettingTableTest, LoadWithoutAFileGivesTheDefaults) {
         EXPECT_EQ(table.Row(row).Value, def) << row;
         EXPECT_EQ(table.Row(row).LoadedValue, def) << row;
     }
+}
+
+TEST_F(SettingTableTest, AFolderWhereTheFileShouldBeLoadsAsNoFile) {
+    std::filesystem::create_directory(dir / "R5.INI");
+    table.Load_IniSettings();
+    EXPECT_EQ(table.Get_Setting("DEBUG", "COMMERRORMSG"), "N");
+    EXPECT_EQ(table.Get_Setting(kPort, "COMﾎﾟｰﾄ"), "");
 }
 
 TEST_F(SettingTableTest, LoadTakesTheFileValues) {
