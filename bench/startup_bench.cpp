@@ -1,0 +1,130 @@
+// The settings tool's full start-up read (connect, identify, every listing) against the adapter
+// simulator paced at 9600 bit/s. Prints wall time / line time, CPU time / wall time of the
+// settings tool's side, and its peak memory.
+//
+// The settings tool runs in a child process (offscreen), so that its CPU time and peak memory are
+// its own; the simulator runs in this process.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+// Before any Qt header: the simulator's settings have a member that Qt's "signals" macro would
+// rewrite.
+#include "tools/r5sim/simulator.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "core/r5_core.h"
+#include "platform/qt/qt_toolkit.h"
+#include "settings_tool/main/frmKanni_menu.h"
+
+namespace {
+
+constexpr int kLineBytesPerSecond = r5::sim::BytesPerSecondAt(9600);
+
+double Seconds(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+struct StartupFigures {
+    int started = 0;
+    double wall = 0;  // seconds
+    double cpu = 0;   // seconds, every thread of the settings tool
+};
+
+// The settings tool's side: start-up against `device`, figures written to `out`.
+[[noreturn]] void RunSettingsTool(const std::string& device, const std::string& windir, int out) {
+    ::setenv("R5_COM1", device.c_str(), 1);
+    ::setenv("R5_WINDIR", windir.c_str(), 1);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    int argc = 1;
+    char name[] = "R5_310";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    r5::QtToolkit toolkit;
+    toolkit.responder = [](const std::string&, int, const std::string&) { return r5::IDOK; };
+    r5::R5Core core(toolkit, windir);
+    r5::frmKanni_menu menu(core);
+
+    StartupFigures f;
+    const double wall0 = Seconds(CLOCK_MONOTONIC);
+    const double cpu0 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+    f.started = menu.Form_Load() ? 1 : 0;
+    f.cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
+    f.wall = Seconds(CLOCK_MONOTONIC) - wall0;
+    // The main window drawn once, so that the peak memory is that of a running program.
+    menu.show();
+    QApplication::processEvents();
+    if (::write(out, &f, sizeof f) != static_cast<ssize_t>(sizeof f)) std::_Exit(2);
+    std::_Exit(0);
+}
+
+}  // namespace
+
+int main() {
+    char windirTemplate[] = "/tmp/r5-startup-bench-XXXXXX";
+    if (!::mkdtemp(windirTemplate)) return 1;
+    const std::string windir = windirTemplate;
+
+    // The child is forked before the simulator's thread exists; it learns the device by a pipe.
+    int toChild[2];
+    int fromChild[2];
+    if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0) return 1;
+    const pid_t child = ::fork();
+    if (child < 0) return 1;
+    if (child == 0) {
+        ::close(toChild[1]);
+        ::close(fromChild[0]);
+        char path[256] = {};
+        const ssize_t n = ::read(toChild[0], path, sizeof path - 1);
+        if (n <= 0) std::_Exit(3);
+        RunSettingsTool(std::string(path, static_cast<std::size_t>(n)), windir, fromChild[1]);
+    }
+    ::close(toChild[0]);
+    ::close(fromChild[1]);
+
+    StartupFigures f;
+    std::uint64_t lineBytes = 0;
+    {
+        r5::sim::Simulator sim;
+        sim.Configure([](r5::sim::SimConfig& c) { c.bytesPerSecond = kLineBytesPerSecond; });
+        if (!sim.Start()) return 1;
+        const std::string& path = sim.SlavePath();
+        if (::write(toChild[1], path.data(), path.size()) != static_cast<ssize_t>(path.size())) {
+            return 1;
+        }
+        ::close(toChild[1]);
+        const ssize_t got = ::read(fromChild[0], &f, sizeof f);
+        lineBytes = sim.BytesReceived() + sim.BytesSent();
+        if (got != static_cast<ssize_t>(sizeof f)) f.started = -1;
+    }
+    int status = 0;
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
+    std::filesystem::remove_all(windir);
+
+    if (f.started != 1) {
+        std::fprintf(stderr, "start-up failed (child status %d)\n", status);
+        return 1;
+    }
+    const double lineTime = static_cast<double>(lineBytes) / kLineBytesPerSecond;
+    std::printf("bytes on the line       %llu (both directions)\n",
+                static_cast<unsigned long long>(lineBytes));
+    std::printf("line time               %.3f s at 9600 bit/s\n", lineTime);
+    std::printf("wall time               %.3f s\n", f.wall);
+    std::printf("wall time / line time   %.4f (goal <= 1.05)\n", f.wall / lineTime);
+    // The connection waits 200 ms for the adapter to settle before its first command.
+    std::printf("  without the settle    %.4f\n", (f.wall - 0.2) / lineTime);
+    std::printf("CPU time                %.3f s\n", f.cpu);
+    std::printf("CPU time / wall time    %.4f (goal <= 0.02)\n", f.cpu / f.wall);
+    std::printf("peak memory of R5_310   %ld KiB\n", usage.ru_maxrss);
+    return 0;
+}

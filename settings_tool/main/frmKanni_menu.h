@@ -1,0 +1,82 @@
+// The main window: the settings tool's start-up (connect, identify, read the adapter), its exit
+// (save the files, store the settings in the adapter, restore its modes) and the icon bar that
+// opens the settings screens.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <string>
+
+class QLabel;
+class QToolButton;
+
+namespace r5 {
+
+struct R5Core;
+class ScreenFrame;
+
+class frmKanni_menu : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    static constexpr int kEntries = 10;
+
+    explicit frmKanni_menu(R5Core& core);
+
+    // The start-up. True when the adapter was read and the window is to be shown; false when the
+    // program ends (the window has then been unloaded without the exit question).
+    bool Form_Load();
+    // The exit. `cancel` comes back true when the window stays.
+    void Form_Unload(bool& cancel);
+
+    // True on failure.
+    bool Check_ResultCode();
+    bool Get_FWVersion();
+    // True when `text` holds a character other than 0 to 9 (false for an empty text).
+    static bool CheckVerNum(const std::string& text);
+
+    void picCommand_GotFocus(int index);
+    void menu_HelpInfo_Click();
+    void menu_Syokika_Click();
+    void menu_Version_Click();
+
+    // Runs a modal window (the COM port dialog, the version window); tests answer them here.
+    std::function<void(ScreenFrame&)> Exec_Modal;
+
+    std::string m_ResultCode;  // "Y" result codes on, "N" switched on from quiet mode
+
+  signals:
+    // The window has been unloaded: the program ends.
+    void Unloaded();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void BuildIconBar();
+    void BuildMenus();
+    // One pass over the adapter once connected: line settings, result codes, version, settings.
+    bool ReadAdapter();
+    void ShowReady();
+    // The "not connected" question; Yes opens the COM port dialog. False when the user ends.
+    bool AskOtherPort();
+    void Show_CommDialog();
+    bool EndStartup();
+    void SaveFiles();
+    void StoreInAdapter(bool store);
+    // Whether the icon bar, the menus and closing are to be ignored now.
+    bool Locked() const;
+
+    R5Core& core_;
+    bool unloaded_ = false;  // the window is gone for good
+    std::array<QToolButton*, kEntries> picCommand{};
+    std::array<QLabel*, kEntries> lblCommand{};
+    QLabel* lblPortNo = nullptr;
+    QLabel* lblAnalogPort = nullptr;
+};
+
+}  // namespace r5

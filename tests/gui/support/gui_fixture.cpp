@@ -1,0 +1,63 @@
+#include "tests/gui/support/gui_fixture.h"
+
+#include <QAbstractButton>
+#include <QWidget>
+
+#include "platform/qt/ui_state.h"
+
+namespace r5::test {
+
+AnsweredToolkit::AnsweredToolkit() {
+    responder = [this](const std::string& text, int style, const std::string& title) {
+        shown.push_back({text, style, title});
+        if (onMessage) onMessage(shown.back());
+        if (answers.empty()) return ScriptedToolkit::EscapeAnswer(style);
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    };
+}
+
+int AnsweredToolkit::CountShown(const std::string& text) const {
+    int count = 0;
+    for (const ShownMessage& m : shown) count += m.text == text ? 1 : 0;
+    return count;
+}
+
+GuiFixture::GuiFixture(const std::function<void(sim::SimConfig&)>& configure)
+    : port(configure), core(toolkit, port.winDir.path()) {
+    UiState::Reset();
+}
+
+GuiFixture::~GuiFixture() {
+    menu_.reset();
+    UiState::Reset();
+}
+
+frmKanni_menu& GuiFixture::Menu() {
+    if (!menu_) {
+        menu_ = std::make_unique<frmKanni_menu>(core);
+        QObject::connect(menu_.get(), &frmKanni_menu::Unloaded, [this] { unloaded = true; });
+    }
+    return *menu_;
+}
+
+bool GuiFixture::StartUp() {
+    const bool started = Menu().Form_Load();
+    startUpCommands_ = port.sim.Commands().size();
+    return started;
+}
+
+std::vector<std::string> GuiFixture::CommandsSinceStartUp() const {
+    const std::vector<std::string> all = port.sim.Commands();
+    return {all.begin() + static_cast<std::ptrdiff_t>(startUpCommands_), all.end()};
+}
+
+bool GuiFixture::Click(QWidget& window, const QString& name) {
+    auto* button = window.findChild<QAbstractButton*>(name);
+    if (!button) return false;
+    button->click();
+    return true;
+}
+
+}  // namespace r5::test

@@ -1,0 +1,65 @@
+// What every window test needs: the adapter simulator on a pseudo-terminal as COM1, a fresh
+// folder for "R5.INI" and "R5.TEL", a Qt toolkit whose message boxes are answered from a queue
+// and recorded, and a fresh program core.
+#pragma once
+
+// Before any Qt header: the simulator's settings have a member that Qt's "signals" macro would
+// rewrite.
+#include "tests/support/sim_fixture.h"
+
+#include <QString>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/r5_core.h"
+#include "platform/qt/qt_toolkit.h"
+#include "settings_tool/main/frmKanni_menu.h"
+#include "tests/support/scripted_toolkit.h"
+
+class QWidget;
+
+namespace r5::test {
+
+struct AnsweredToolkit : QtToolkit {
+    AnsweredToolkit();
+
+    // How many message boxes with exactly this text were shown.
+    int CountShown(const std::string& text) const;
+
+    // Answers for the next message boxes, in order; with none left a box answers as Esc would.
+    std::deque<int> answers;
+    std::vector<ShownMessage> shown;
+    // Runs while a message box is up, before it is answered.
+    std::function<void(const ShownMessage&)> onMessage;
+};
+
+struct GuiFixture {
+    // `configure` adjusts the simulator before it starts.
+    explicit GuiFixture(const std::function<void(sim::SimConfig&)>& configure = {});
+    ~GuiFixture();
+
+    // Clicks the button (or option) named `name` inside `window`; false when there is none.
+    static bool Click(QWidget& window, const QString& name);
+
+    // The main window over this core, made on first use; `unloaded` tells whether it has been
+    // unloaded since.
+    frmKanni_menu& Menu();
+    // Made and started: true when the start-up succeeded.
+    bool StartUp();
+    // Commands the adapter received after the start-up.
+    std::vector<std::string> CommandsSinceStartUp() const;
+
+    SimPort port;
+    AnsweredToolkit toolkit;
+    R5Core core;
+    bool unloaded = false;
+
+  private:
+    std::unique_ptr<frmKanni_menu> menu_;
+    std::size_t startUpCommands_ = 0;
+};
+
+}  // namespace r5::test
