@@ -9,19 +9,18 @@
 #include <time.h>
 #include <unistd.h>
 
-// Before any Qt header: the simulator's settings have a member that Qt's "signals" macro would
-// rewrite.
-#include "tools/r5sim/simulator.h"
-
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "core/model/listing_reader.h"
+#include "core/model/model_clear.h"
 #include "core/r5_core.h"
 #include "platform/qt/qt_toolkit.h"
 #include "settings_tool/main/frmKanni_menu.h"
+#include "tools/r5sim/simulator.h"
 
 namespace {
 
@@ -33,14 +32,33 @@ double Seconds(clockid_t clock) {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
-struct StartupFigures {
-    int started = 0;
+struct Phase {
     double wall = 0;  // seconds
     double cpu = 0;   // seconds, every thread of the settings tool
+    std::uint64_t lineBytes = 0;
 };
 
+struct StartupFigures {
+    int started = 0;
+    Phase startup;  // the whole start-up, first window and fonts included
+    Phase reread;   // a second full read once the program runs, as after a factory reset
+};
+
+// Runs `work` and measures it; the line bytes come from the simulator's side, by pipe.
+template <typename Work>
+Phase Measure(Work work) {
+    Phase p;
+    const double wall0 = Seconds(CLOCK_MONOTONIC);
+    const double cpu0 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+    work();
+    p.cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
+    p.wall = Seconds(CLOCK_MONOTONIC) - wall0;
+    return p;
+}
+
 // The settings tool's side: start-up against `device`, figures written to `out`.
-[[noreturn]] void RunSettingsTool(const std::string& device, const std::string& windir, int out) {
+[[noreturn]] void RunSettingsTool(const std::string& device, const std::string& windir, int in,
+                                  int out) {
     ::setenv("R5_COM1", device.c_str(), 1);
     ::setenv("R5_WINDIR", windir.c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -55,16 +73,30 @@ struct StartupFigures {
     r5::frmKanni_menu menu(core);
 
     StartupFigures f;
-    const double wall0 = Seconds(CLOCK_MONOTONIC);
-    const double cpu0 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
-    f.started = menu.Form_Load() ? 1 : 0;
-    f.cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
-    f.wall = Seconds(CLOCK_MONOTONIC) - wall0;
+    f.startup = Measure([&] { f.started = menu.Form_Load() ? 1 : 0; });
     // The main window drawn once, so that the peak memory is that of a running program.
     menu.show();
     QApplication::processEvents();
+    // The parent notes the line bytes between the two phases.
+    char mark = 'm';
+    if (::write(out, &mark, 1) != 1 || ::read(in, &mark, 1) != 1) std::_Exit(2);
+    f.reread = Measure([&] {
+        r5::Clear_Model(core.model, core.FW_Major);
+        if (r5::Read_TASettings(core.exchange, core.model, core.FW_Major)) f.started = 0;
+    });
     if (::write(out, &f, sizeof f) != static_cast<ssize_t>(sizeof f)) std::_Exit(2);
     std::_Exit(0);
+}
+
+void Report(const char* what, const Phase& p, std::uint64_t lineBytes) {
+    const double lineTime = static_cast<double>(lineBytes) / kLineBytesPerSecond;
+    std::printf("%s\n", what);
+    std::printf("  bytes on the line       %llu (both directions), line time %.3f s\n",
+                static_cast<unsigned long long>(lineBytes), lineTime);
+    std::printf("  wall time               %.3f s\n", p.wall);
+    std::printf("  wall time / line time   %.4f (goal <= 1.05)\n", p.wall / lineTime);
+    std::printf("  CPU time                %.3f s\n", p.cpu);
+    std::printf("  CPU time / wall time    %.4f (goal <= 0.02)\n", p.cpu / p.wall);
 }
 
 }  // namespace
@@ -86,13 +118,15 @@ int main() {
         char path[256] = {};
         const ssize_t n = ::read(toChild[0], path, sizeof path - 1);
         if (n <= 0) std::_Exit(3);
-        RunSettingsTool(std::string(path, static_cast<std::size_t>(n)), windir, fromChild[1]);
+        RunSettingsTool(std::string(path, static_cast<std::size_t>(n)), windir, toChild[0],
+                        fromChild[1]);
     }
     ::close(toChild[0]);
     ::close(fromChild[1]);
 
     StartupFigures f;
-    std::uint64_t lineBytes = 0;
+    std::uint64_t startupBytes = 0;
+    std::uint64_t rereadBytes = 0;
     {
         r5::sim::Simulator sim;
         sim.Configure([](r5::sim::SimConfig& c) { c.bytesPerSecond = kLineBytesPerSecond; });
@@ -101,9 +135,12 @@ int main() {
         if (::write(toChild[1], path.data(), path.size()) != static_cast<ssize_t>(path.size())) {
             return 1;
         }
-        ::close(toChild[1]);
+        char mark = 0;
+        if (::read(fromChild[0], &mark, 1) != 1) return 1;
+        startupBytes = sim.BytesReceived() + sim.BytesSent();
+        if (::write(toChild[1], &mark, 1) != 1) return 1;
         const ssize_t got = ::read(fromChild[0], &f, sizeof f);
-        lineBytes = sim.BytesReceived() + sim.BytesSent();
+        rereadBytes = sim.BytesReceived() + sim.BytesSent() - startupBytes;
         if (got != static_cast<ssize_t>(sizeof f)) f.started = -1;
     }
     int status = 0;
@@ -115,16 +152,12 @@ int main() {
         std::fprintf(stderr, "start-up failed (child status %d)\n", status);
         return 1;
     }
-    const double lineTime = static_cast<double>(lineBytes) / kLineBytesPerSecond;
-    std::printf("bytes on the line       %llu (both directions)\n",
-                static_cast<unsigned long long>(lineBytes));
-    std::printf("line time               %.3f s at 9600 bit/s\n", lineTime);
-    std::printf("wall time               %.3f s\n", f.wall);
-    std::printf("wall time / line time   %.4f (goal <= 1.05)\n", f.wall / lineTime);
+    Report("start-up (connect, identify, read; first window and fonts included)", f.startup,
+           startupBytes);
     // The connection waits 200 ms for the adapter to settle before its first command.
-    std::printf("  without the settle    %.4f\n", (f.wall - 0.2) / lineTime);
-    std::printf("CPU time                %.3f s\n", f.cpu);
-    std::printf("CPU time / wall time    %.4f (goal <= 0.02)\n", f.cpu / f.wall);
+    std::printf("  wall / line without the 200 ms settle wait  %.4f\n",
+                (f.startup.wall - 0.2) / (static_cast<double>(startupBytes) / kLineBytesPerSecond));
+    Report("full read of every listing, program running", f.reread, rereadBytes);
     std::printf("peak memory of R5_310   %ld KiB\n", usage.ru_maxrss);
     return 0;
 }

@@ -44,7 +44,7 @@ public:
     virtual void DoEvents() = 0;
 
     // Handles events until `fd` is readable (when fd >= 0), or until `deadlineMs` on the Now_Ms()
-    // clock has passed, whichever comes first. Never spins: it sleeps in the event loop.
+    // clock has passed, whichever comes first. Never spins: it sleeps between events.
     virtual void WaitEvents(int fd, std::int64_t deadlineMs) = 0;
 
     // The help engine: HELP_CONTEXT with a context number, HELP_INDEX or HELP_QUIT with 0.

@@ -1,15 +1,13 @@
 #include "platform/qt/qt_toolkit.h"
 
+#include <poll.h>
 #include <QApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSocketNotifier>
-#include <QTimer>
+
 #include <algorithm>
-#include <climits>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -18,6 +16,9 @@
 
 namespace r5 {
 namespace {
+
+// How long window events wait at most while an exchange waits for the adapter.
+constexpr int kEventSliceMs = 20;
 
 struct BoxButtons {
     std::vector<std::pair<QMessageBox::StandardButton, int>> buttons;  // in the style's order
@@ -98,23 +99,18 @@ void QtToolkit::DoEvents() {
 }
 
 void QtToolkit::WaitEvents(int fd, std::int64_t deadlineMs) {
-    const std::int64_t wait = deadlineMs - Now_Ms();
-    if (wait <= 0) {
+    // Sleeps in poll() on the serial descriptor a slice at a time and lets the window system
+    // handle its events between slices. This costs far fewer system calls per wake than a nested
+    // event loop with a socket notifier and a timer, which counts while an answer trickles in at
+    // 960 bytes a second; windows still see their events within a slice.
+    pollfd serial{fd, POLLIN, 0};
+    for (;;) {
         DoEvents();
-        return;
+        const std::int64_t wait = deadlineMs - Now_Ms();
+        if (wait <= 0) return;
+        const int slice = static_cast<int>(std::min<std::int64_t>(wait, kEventSliceMs));
+        if (::poll(fd >= 0 ? &serial : nullptr, fd >= 0 ? 1 : 0, slice) > 0) return;
     }
-    QEventLoop loop;
-    std::unique_ptr<QSocketNotifier> notifier;
-    if (fd >= 0) {
-        notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
-        QObject::connect(notifier.get(), &QSocketNotifier::activated, &loop, &QEventLoop::quit);
-    }
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timer.start(static_cast<int>(std::min<std::int64_t>(wait, INT_MAX)));
-    loop.exec();
 }
 
 void QtToolkit::WinHelp(const std::string& helpPath, int command, int data) {
