@@ -1,6 +1,5 @@
 // The analog-port screen against the simulated adapter: commands, what is stored, the preferred
 // port reset, a refused command and the notification group a model may lack.
-// Before any Qt header: the simulator's settings have a member named like a Qt keyword.
 #include "tests/support/sim_fixture.h"
 
 #include <QLabel>

@@ -1,6 +1,5 @@
 // The settings tool's exit: the store question, the files written, the commands that store the
 // settings and restore the adapter's modes, and the exits that are refused.
-// First: the simulator's headers must come before Qt's keyword macros.
 #include "tests/gui/support/gui_fixture.h"
 
 #include <QTimer>

@@ -1,6 +1,5 @@
 // The Qt toolkit and the screen frame: message boxes, the pointer, waits, help, option groups,
 // the busy guard, the caption and the text-box checks.
-// Before any Qt header: the simulator's settings have a member named like a Qt keyword.
 #include "tests/support/sim_fixture.h"
 
 #include <unistd.h>

@@ -1,5 +1,4 @@
 // The main window once started: its icon bar, the version window and the factory reset.
-// First: the simulator's headers must come before Qt's keyword macros.
 #include "tests/gui/support/gui_fixture.h"
 
 #include <QApplication>

@@ -1,6 +1,5 @@
 // The settings tool's start-up against the simulated adapter: the commands, what is read and
 // shown, the notices per program version, and every way the start-up can end the program.
-// First: the simulator's headers must come before Qt's keyword macros.
 #include "tests/gui/support/gui_fixture.h"
 
 #include <QLabel>

@@ -3,8 +3,6 @@
 // and recorded, and a fresh program core.
 #pragma once
 
-// Before any Qt header: the simulator's settings have a member that Qt's "signals" macro would
-// rewrite.
 #include "tests/support/sim_fixture.h"
 
 #include <QString>
