@@ -170,6 +170,8 @@ int SerialPort::GetCommState(LineState& st) {
     st.fOutxCtsFlow = st.fRtsflow = (tio.c_cflag & CRTSCTS) != 0;
     st.fOutX = (tio.c_iflag & IXON) != 0;
     st.fInX = (tio.c_iflag & IXOFF) != 0;
+    st.XonLim = xonLim_;
+    st.XoffLim = xoffLim_;
     return 0;
 }
 
@@ -196,6 +198,8 @@ int SerialPort::SetCommState(const LineState& st) {
     if (standard == std::end(kStandardSpeeds) && !SetCustomSpeed(fd_, st.BaudRate)) {
         return errno == EINVAL ? IE_BAUDRATE : IE_HARDWARE;
     }
+    xonLim_ = st.XonLim;
+    xoffLim_ = st.XoffLim;
     // A driver may settle on a speed near the one asked for; the line would not work.
     return GetCustomSpeed(fd_) == st.BaudRate ? 0 : IE_BAUDRATE;
 }

@@ -89,6 +89,10 @@ class SerialPort {
     int rxQueue_;
     int txQueue_;
     int pendingError_ = 0;
+    // termios has no XON/XOFF limits; the device control block's are kept here so that a
+    // read-modify-write of the line state gives them back as they were set.
+    std::uint16_t xonLim_ = 0;
+    std::uint16_t xoffLim_ = 0;
 };
 
 }  // namespace r5

@@ -83,6 +83,11 @@ bool WriteLinesAtomic(const std::filesystem::path& file, const std::vector<std::
         bytes += line;
         bytes += "\r\n";
     }
+    // A file marked read-only is not replaced, even where the rename would be allowed.
+    struct stat old {};
+    const bool exists = ::stat(file.c_str(), &old) == 0;
+    if (exists && (old.st_mode & 0222) == 0) return false;
+
     const auto folder = file.parent_path();
     std::error_code ec;
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
@@ -93,9 +98,8 @@ bool WriteLinesAtomic(const std::filesystem::path& file, const std::vector<std::
     if (fd < 0) return false;
 
     // A replaced file keeps its permissions.
-    struct stat old {};
-    bool ok = (::stat(file.c_str(), &old) != 0 || ::fchmod(fd, old.st_mode & 07777) == 0) &&
-              WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    bool ok = (!exists || ::fchmod(fd, old.st_mode & 07777) == 0) && WriteAll(fd, bytes) &&
+              ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     ok = ok && ::rename(temp.c_str(), file.c_str()) == 0;
     if (!ok) {

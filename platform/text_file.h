@@ -14,8 +14,8 @@ namespace r5 {
 std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& file);
 
 // Creates the folder when missing, writes the lines with CR LF ends to a temporary file beside
-// `file`, flushes it to disk and renames it over `file`. False when any step failed; `file` then
-// keeps what it had.
+// `file`, flushes it to disk and renames it over `file`. False when any step failed or `file` is
+// read-only (no write permission for anyone); `file` then keeps what it had.
 bool WriteLinesAtomic(const std::filesystem::path& file, const std::vector<std::string>& lines);
 
 // The text without CR, LF and NUL, so that it stays on its one line.

@@ -199,6 +199,14 @@ TEST_F(ProfileFileTest, AFailedSaveReportsItAndLeavesTheOldFileWhole) {
              return file;
          },
          64},
+        {"the file is read-only",
+         [&] {
+             test::WriteBytes(file, old);
+             fs::permissions(
+                 file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+             return file;
+         },
+         RLIM_INFINITY},
     };
     ProfileDocument doc;
     doc.Set("A", "k", std::string(200, 'n'));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct ConnectCase {
     int expectedMode;  // TA_Mode starts at 0
     std::vector<std::string> expectedCommands;
 };
+
+void PrintTo(const ConnectCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ConnectTest : public ::testing::TestWithParam<ConnectCase> {};
 
@@ -65,13 +70,17 @@ const ConnectCase kConnects[] = {
      {"AT@CMD0", "AT@CMD0"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Connection, ConnectTest, ::testing::ValuesIn(kConnects),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Connection, ConnectTest, ::testing::ValuesIn(kConnects));
 
 struct ModelCase {
+    const char* name;
     std::function<void(sim::SimConfig&)> configure;
     int expected;
 };
+
+void PrintTo(const ModelCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CheckModelTest : public ::testing::TestWithParam<ModelCase> {};
 
@@ -84,10 +93,11 @@ TEST_P(CheckModelTest, TellsTheAnswerApart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Connection, CheckModelTest,
-    ::testing::Values(ModelCase{{}, 0},
-                      ModelCase{[](sim::SimConfig& c) { c.faults["ATI10"].error = true; }, -2},
-                      ModelCase{[](sim::SimConfig& c) { c.faults["ATI10"].silent = true; }, -1},
-                      ModelCase{[](sim::SimConfig& c) { c.model = "R-5DSU"; }, -3}));
+    ::testing::Values(
+        ModelCase{"Matched", {}, 0},
+        ModelCase{"Refused", [](sim::SimConfig& c) { c.faults["ATI10"].error = true; }, -2},
+        ModelCase{"NoAnswer", [](sim::SimConfig& c) { c.faults["ATI10"].silent = true; }, -1},
+        ModelCase{"OtherModel", [](sim::SimConfig& c) { c.model = "R-5DSU"; }, -3}));
 
 TEST(ConnectionTest, SamePortAfterFailureIsNotReopened) {
     SerialStack s([](sim::SimConfig& c) { c.model = "R-3"; });
@@ -97,6 +107,20 @@ TEST(ConnectionTest, SamePortAfterFailureIsNotReopened) {
     s.port.sim.Configure([](sim::SimConfig& c) { c.model = "R-5"; });
     EXPECT_EQ(s.connection.Connect_TA("COM1", retry), -1);
     EXPECT_EQ(s.line.Comm_Id.get(), first);
+}
+
+TEST(ConnectionTest, LineSettingThatFailsEndsWithoutCommands) {
+    SerialStack s;
+    bool retry = false;
+    ASSERT_EQ(s.connection.Connect_TA("COM1", retry), -1);
+    s.port.sim.HangUp();  // the open port no longer takes a line setting
+    s.port.sim.ClearCommands();
+    s.connection.Port_DataBits.clear();
+    EXPECT_EQ(s.connection.Connect_TA("COM1", retry), -3);
+    EXPECT_EQ(s.connection.Port_DataBits, "8");
+    EXPECT_EQ(s.line.Port_Name, "COM1");
+    EXPECT_TRUE(s.port.sim.Commands().empty());
+    EXPECT_TRUE(s.toolkit.shown.empty());
 }
 
 TEST(ConnectionTest, AnotherPortClosesTheFirst) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ struct AnswerCase {
     int maxIdx;
     std::vector<std::string> expected;
 };
+
+void PrintTo(const AnswerCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AnswerTest : public ::testing::TestWithParam<AnswerCase> {};
 
@@ -80,10 +85,17 @@ const AnswerCase kAnswers[] = {
      20,
      {"ﾃﾞｰﾀ表示", "ソフト", "OK"}},
     {"EchoOfEncodedCommand", [](sim::SimConfig& c) { c.echo = true; }, "AT*PRA=ｱｲｳ", 20, {"OK"}},
+    // Each line comes as CR LF, line, CR LF: one more LF at its start stays in the line.
+    {"OnlyOneLeadingLineFeedDropped",
+     [](sim::SimConfig& c) {
+         c.faults["ATI3"].lines = {"\nPAD", "OK"};
+     },
+     "ATI3",
+     20,
+     {"\nPAD", "OK"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Exchange, AnswerTest, ::testing::ValuesIn(kAnswers),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Exchange, AnswerTest, ::testing::ValuesIn(kAnswers));
 
 TEST(ExchangeTest, CommandIsSentInCp932) {
     SerialStack s;
@@ -109,6 +121,10 @@ struct SilenceCase {
     std::size_t writes;
 };
 
+void PrintTo(const SilenceCase& c, std::ostream* os) {
+    *os << "MaxIdx" << c.maxIdx;
+}
+
 class NoAnswerTest : public ::testing::TestWithParam<SilenceCase> {};
 
 TEST_P(NoAnswerTest, FailsAfterOneTimeOutPerWrite) {
@@ -126,10 +142,38 @@ TEST_P(NoAnswerTest, FailsAfterOneTimeOutPerWrite) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Exchange, NoAnswerTest,
-                         ::testing::Values(SilenceCase{20, 2}, SilenceCase{0, 1}),
-                         [](const auto& info) {
-                             return "MaxIdx" + std::to_string(info.param.maxIdx);
-                         });
+                         ::testing::Values(SilenceCase{20, 2}, SilenceCase{0, 1}));
+
+struct WriteFailureCase {
+    int maxIdx;
+    std::size_t writes;  // each failed write reports once in diagnostic mode
+};
+
+void PrintTo(const WriteFailureCase& c, std::ostream* os) {
+    *os << "MaxIdx" << c.maxIdx;
+}
+
+class WriteFailureTest : public ::testing::TestWithParam<WriteFailureCase> {};
+
+// A command that cannot be written ends the exchange: no read, no second attempt.
+TEST_P(WriteFailureTest, EndsTheExchangeWithoutReading) {
+    SerialStack s;
+    s.table.Set_Setting("DEBUG", "COMMERRORMSG", "Y");
+    ASSERT_TRUE(s.OpenCom1());
+    s.port.sim.HangUp();
+    s.exchange.Resp_Buf[1] = "kept";
+    const std::int64_t start = Now_Ms();
+    int n = s.exchange.Send_Cmd("ATI3", 1, s.exchange.Resp_Buf, GetParam().maxIdx);
+    EXPECT_LT(Now_Ms() - start, 900);  // not one time-out spent reading
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(s.exchange.Resp_Buf[0], "");
+    EXPECT_EQ(s.exchange.Resp_Buf[1], "kept");
+    EXPECT_EQ(s.toolkit.shown.size(), GetParam().writes);
+    EXPECT_EQ(s.exchange.Busy_Flag, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Exchange, WriteFailureTest,
+                         ::testing::Values(WriteFailureCase{20, 2}, WriteFailureCase{0, 1}));
 
 TEST(ExchangeTest, ShortWritesAreContinuedNotRepeated) {
     SerialStack s;

@@ -1,6 +1,7 @@
 // The serial line: opening failures and their messages, the line parameters, the busy wait.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,12 @@ struct ErrMsgCase {
     std::string text;  // empty: no box
     int style;
 };
+
+// Short case names in the test list, e.g. "OpenComm-2_Y_answer7_retry1".
+void PrintTo(const ErrMsgCase& c, std::ostream* os) {
+    *os << c.api << c.code << (c.diagnostics ? "_Y" : "_N") << "_answer" << c.answer << "_retry"
+        << c.retryBefore;
+}
 
 class CommErrMsgTest : public ::testing::TestWithParam<ErrMsgCase> {};
 
@@ -92,6 +99,10 @@ struct OpenFailureCase {
     bool retry;
 };
 
+void PrintTo(const OpenFailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class OpenFailureTest : public ::testing::TestWithParam<OpenFailureCase> {};
 
 TEST_P(OpenFailureTest, AsksAndLeavesThePortClosed) {
@@ -117,8 +128,7 @@ INSTANTIATE_TEST_SUITE_P(SerialLine, OpenFailureTest,
                                            OpenFailureCase{"NoSuchDevice", "/nonexistent/r5-port",
                                                            kUnusable, IDOK, true},
                                            OpenFailureCase{"NotATerminal", "/dev/null", kUnusable,
-                                                           IDOK, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                                                           IDOK, true}));
 
 TEST(SerialLineTest, NameOutsideTheFivePortsIsUnusable) {
     SerialStack s;
@@ -139,6 +149,10 @@ struct ParamsCase {
     LineState expected;  // the fields read back
 };
 
+void PrintTo(const ParamsCase& c, std::ostream* os) {
+    *os << c.baud << c.parity << c.data << c.stop << (*c.flow ? c.flow : "-");
+}
+
 LineState State(std::uint32_t baud, bool parityCheck, std::uint8_t stop, bool cts, bool xon) {
     LineState st;
     st.BaudRate = baud;
@@ -146,6 +160,10 @@ LineState State(std::uint32_t baud, bool parityCheck, std::uint8_t stop, bool ct
     st.StopBits = stop;
     st.fOutxCtsFlow = st.fRtsflow = cts;  // one hardware flow flag on this platform
     st.fOutX = st.fInX = xon;
+    if (xon) {
+        st.XoffLim = 410;
+        st.XonLim = 3690;
+    }
     return st;
 }
 
@@ -169,6 +187,8 @@ TEST_P(SetCommParamsTest, WritesTheLineState) {
     EXPECT_EQ(st.fRtsflow, e.fRtsflow);
     EXPECT_EQ(st.fOutX, e.fOutX);
     EXPECT_EQ(st.fInX, e.fInX);
+    EXPECT_EQ(st.XonLim, e.XonLim);
+    EXPECT_EQ(st.XoffLim, e.XoffLim);
     EXPECT_TRUE(s.toolkit.shown.empty());
 }
 

@@ -3,7 +3,7 @@
 //
 //   r5sim [--echo] [--numeric] [--quiet] [--mode OK|VAL|ACKNOWLEDGED] [--version X]
 //         [--rate BYTES_PER_SEC | --baud BITS_PER_SEC] [--error CMD] [--silent CMD]
-//         [--delay CMD=MS] [--log FILE]
+//         [--delay CMD=MS] [--hangup CMD=LINES] [--log FILE]
 #include <signal.h>
 
 #include <cstdio>
@@ -20,8 +20,18 @@ namespace {
 int Usage() {
     std::cerr << "usage: r5sim [--echo] [--numeric] [--quiet] [--mode OK|VAL|ACKNOWLEDGED]\n"
                  "             [--version X] [--rate BYTES_PER_SEC | --baud BITS_PER_SEC]\n"
-                 "             [--error CMD] [--silent CMD] [--delay CMD=MS] [--log FILE]\n";
+                 "             [--error CMD] [--silent CMD] [--delay CMD=MS]\n"
+                 "             [--hangup CMD=LINES] [--log FILE]\n";
     return 2;
+}
+
+// Splits "CMD=N" at its last "=" (a command may hold one itself). False without a "=".
+bool CommandAndNumber(const char* value, std::string& cmd, int& number) {
+    const char* eq = std::strrchr(value, '=');
+    if (eq == nullptr) return false;
+    cmd.assign(value, eq);
+    number = std::atoi(eq + 1);
+    return true;
 }
 
 // Applies one switch; `value` is its argument when it takes one. False on a bad switch.
@@ -46,10 +56,12 @@ bool ApplySwitch(const std::string& name, const char* value, r5::sim::SimConfig&
         c.faults[value].error = true;
     else if (name == "--silent" && need())
         c.faults[value].silent = true;
-    else if (name == "--delay" && need()) {
-        const char* eq = std::strrchr(value, '=');
-        if (eq == nullptr) return false;
-        c.faults[std::string(value, eq)].delayMs = std::atoi(eq + 1);
+    else if ((name == "--delay" || name == "--hangup") && need()) {
+        std::string cmd;
+        int number = 0;
+        if (!CommandAndNumber(value, cmd, number)) return false;
+        // --hangup: the line drops after that many answer lines.
+        (name == "--delay" ? c.faults[cmd].delayMs : c.faults[cmd].hangUpAfterLines) = number;
     } else if (name == "--log" && need())
         logFile = value;
     else
