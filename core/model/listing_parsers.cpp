@@ -167,6 +167,7 @@ bool Parse_OwnAddress(const Lines& lines, SettingsModel& m, char port) {
         } else if (IsError(line)) {
             return true;
         } else if (k >= 1 && line != "OK") {
+            // The final "OK" is never an address, whatever the separator.
             int c = InStr(line, m.Subaddr_Separator, 1);
             if (c > 0) {
                 *g.MyAddress = Left(line, c - 1);
