@@ -31,16 +31,20 @@ struct R5Core {
     Connection connection;
     SettingsModel model;
 
-    std::string Com_Port;    // "COM1".."COM5"
-    std::string FW_Major;    // adapter program version, before the first "."
-    std::string FW_Minor;    // and after it
-    std::string Help_Path;   // the help file
-    int Startup_Flag = 0;    // -1 while the main window's start-up runs
-    int Continue_Flag = -1;  // 0 once the user declined in the COM port dialog
+    std::string Com_Port;     // "COM1".."COM5"
+    std::string FW_Major;     // adapter program version, before the first "."
+    std::string FW_Minor;     // and after it
+    std::string Help_Path;    // the help file
+    int Startup_Flag = 0;     // -1 while the main window's start-up runs
+    int Continue_Flag = -1;   // 0 once the user declined in the COM port dialog
+    bool Exit_Begun = false;  // the main window's exit sequence has begun
 
     RespBuf& Resp_Buf() { return exchange.Resp_Buf; }
     int Busy_Flag() const { return exchange.Busy_Flag; }
     int TA_Mode() const { return connection.TA_Mode; }
+    // True while an exchange runs or once the exit has begun: command buttons, the icon bar and
+    // the menus then do nothing, so that no exchange starts inside another or after the exit.
+    bool Handlers_Blocked() const { return Busy_Flag() != 0 || Exit_Begun; }
     int Send_Cmd(const std::string& cmd, int timeoutSec, RespBuf& resp, int maxIdx) {
         return exchange.Send_Cmd(cmd, timeoutSec, resp, maxIdx);
     }

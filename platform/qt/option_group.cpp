@@ -28,13 +28,6 @@ void OptionGroup::Select(int index) {
     options_.at(index)->setChecked(true);
 }
 
-void OptionGroup::Clear() {
-    // An exclusive group cannot uncheck its checked button.
-    group_->setExclusive(false);
-    for (QRadioButton* option : options_) option->setChecked(false);
-    group_->setExclusive(true);
-}
-
 void OptionGroup::SetEnabled(bool enabled) {
     frame_->setEnabled(enabled);
 }

@@ -31,15 +31,12 @@ class OptionGroup : public QObject {
     OptionGroup(const QString& name, std::span<const OptionChoice> choices, QGroupBox* frame);
 
     int Count() const { return static_cast<int>(options_.size()); }
-    QRadioButton* Option(int index) const { return options_.at(index); }
     const OptionChoice& Choice(int index) const { return choices_[index]; }
 
     // Index of the selected option, -1 when none is.
     int Selected() const;
     // Selects an option from the program; its click handler runs.
     void Select(int index);
-    // Leaves no option selected.
-    void Clear();
     // Enables or disables the frame and its options.
     void SetEnabled(bool enabled);
 

@@ -11,7 +11,6 @@
 #include "core/r5_core.h"
 #include "platform/qt/form_services.h"
 #include "platform/qt/input_check.h"
-#include "platform/qt/ui_state.h"
 #include "platform/toolkit.h"
 
 namespace r5 {
@@ -44,11 +43,16 @@ ScreenFrame::ScreenFrame(R5Core& core, QWidget* opener, FrameConfig config)
 
 void ScreenFrame::Load() {
     Center_Form(this);
-    Copy_FormProp(this, UiState::Instance().Main_Window ? UiState::Instance().Main_Window.data()
-                                                        : opener_.data());
+    Copy_FormProp(this, Main_Window());
     Form_Fill();
     if (config_.hidesOpener && opener_) opener_->hide();
     Update_Caption();
+}
+
+QWidget* ScreenFrame::Main_Window() const {
+    QWidget* window = opener_;
+    while (auto* screen = qobject_cast<ScreenFrame*>(window)) window = screen->opener_;
+    return window;
 }
 
 void ScreenFrame::Open() {
@@ -75,7 +79,7 @@ QPushButton* ScreenFrame::Add_Button(const QString& name, const QString& caption
 
 void ScreenFrame::Connect_Guarded(QAbstractButton* button, std::function<void()> handler) {
     connect(button, &QAbstractButton::clicked, this, [this, handler = std::move(handler)] {
-        if (Handlers_Blocked(core)) return;
+        if (core.Handlers_Blocked()) return;
         handler();
     });
 }

@@ -3,7 +3,7 @@
 // (also when minimised), hiding the opener on load and showing it again on unload, the help
 // button, and the registration pattern.
 //
-// A screen builds its controls in its constructor (into Body() and Buttons()), then the opener
+// A screen builds its controls in its constructor (into Body() and by Add_Button), then the opener
 // calls Open() (modeless) or Open_Modal(). Screens delete themselves when closed.
 #pragma once
 
@@ -43,6 +43,9 @@ class ScreenFrame : public QDialog {
     void Open_Modal();
 
     QWidget* Opener() const { return opener_; }
+    // The window at the start of the chain of openers (the main window): every screen shows its
+    // icon.
+    QWidget* Main_Window() const;
 
   protected:
     // Fills the controls from the settings model (or the adapter); runs on load.
@@ -50,9 +53,8 @@ class ScreenFrame : public QDialog {
     // Runs when a close is allowed; shows the opener again when the screen hid it.
     virtual void Form_Unload();
 
-    // Layout parts: the screen's own controls go in Body(), its buttons in Buttons().
+    // The screen's own controls go in Body(); its buttons come from Add_Button.
     QBoxLayout* Body() const { return body_; }
-    QBoxLayout* Buttons() const { return buttons_; }
 
     // A command button named `name` in the button row. Enter does not press it unless the
     // screen makes it the default button.

@@ -18,7 +18,6 @@
 #include "platform/dirs.h"
 #include "platform/qt/form_services.h"
 #include "platform/qt/screen_frame.h"
-#include "platform/qt/ui_state.h"
 #include "platform/toolkit.h"
 #include "settings_tool/main/factory_reset.h"
 #include "settings_tool/main/frmKanni_Comm.h"
@@ -111,7 +110,6 @@ QString Q(const std::string& text) {
 frmKanni_menu::frmKanni_menu(R5Core& core) : core_(core) {
     setObjectName("frmKanni_menu");
     Exec_Modal = [](ScreenFrame& window) { window.Open_Modal(); };
-    UiState::Instance().Main_Window = this;
     setWindowIcon(Badge(QColor(0, 90, 160), "R5"));
     BuildIconBar();
     BuildMenus();
@@ -268,13 +266,12 @@ void frmKanni_menu::Show_CommDialog() {
     Exec_Modal(*new frmKanni_Comm(core_, this));
 }
 
-bool frmKanni_menu::EndStartup() {
+void frmKanni_menu::EndStartup() {
     core_.serial.Close_IfOpen();
     bool cancel = false;
     Form_Unload(cancel);
     unloaded_ = true;
     emit Unloaded();
-    return false;
 }
 
 bool frmKanni_menu::Check_ResultCode() {
@@ -325,7 +322,7 @@ bool frmKanni_menu::Get_FWVersion() {
 }
 
 bool frmKanni_menu::Locked() const {
-    return Handlers_Blocked(core_) || unloaded_;
+    return core_.Handlers_Blocked() || unloaded_;
 }
 
 void frmKanni_menu::Form_Unload(bool& cancel) {
@@ -334,11 +331,11 @@ void frmKanni_menu::Form_Unload(bool& cancel) {
         return;
     }
     if (core_.Startup_Flag != -1) {
-        UiState::Instance().Exit_Begun = true;
+        core_.Exit_Begun = true;
         const int answer =
             core_.toolkit.MsgBox(kSaveQuestion, MB_YESNOCANCEL | MB_ICONQUESTION, "保存");
         if (answer != IDYES && answer != IDNO) {
-            UiState::Instance().Exit_Begun = false;
+            core_.Exit_Begun = false;
             cancel = true;
             return;
         }

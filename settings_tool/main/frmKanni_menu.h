@@ -65,7 +65,8 @@ class frmKanni_menu : public QMainWindow {
     // The "not connected" question; Yes opens the COM port dialog. False when the user ends.
     bool AskOtherPort();
     void Show_CommDialog();
-    bool EndStartup();
+    // Ends the program from the start-up: closes the port and unloads without the exit question.
+    void EndStartup();
     void SaveFiles();
     void StoreInAdapter(bool store);
     // Whether the icon bar, the menus and closing are to be ignored now.

@@ -175,6 +175,31 @@ class AnalogueTest : public QObject {
         QCOMPARE(f.core.model.PortC_CallerIdNotify, (OneHot<3>{0, 0, 0}));
     }
 
+    // Call waiting is looked up as "使用しない", then "ｺｰﾙｳｪｲﾃｨﾝｸﾞ", then the pseudo one; the
+    // title names the port in full-width letters.
+    void callWaitingLookupOrderAndTitle() {
+        const struct {
+            const char* port;
+            OneHot<3> waiting;
+            const char* shown;
+            const char* title;
+        } cases[] = {
+            {"A", {1, 1, 1}, "optCatchPhon_2", "アナログＡポート登録"},
+            {"B", {1, 1, 0}, "optCatchPhon_0", "アナログＢポート登録"},
+            {"C", {0, 1, 0}, "optCatchPhon_1", "アナログＣポート登録"},
+        };
+        for (const auto& c : cases) {
+            test::GuiFixture f;
+            SetPort(f.core.model, c.port[0], 0, 0, 0);
+            *PortGroupsOf(f.core.model, c.port[0]).CallWaiting = c.waiting;
+            Screen s(f, c.port);
+            QVERIFY2(s.Option(c.shown)->isChecked(), c.shown);
+            QCOMPARE(s.screen->findChild<QLabel*>("lblFormTitle")->text(),
+                     QString::fromUtf8(c.title));
+            s.screen->close();
+        }
+    }
+
     void preferredPortIsResetWhenItCannotRing() {
         const struct {
             const char* name;

@@ -10,10 +10,12 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QIcon>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -28,7 +30,6 @@
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/option_group.h"
 #include "platform/qt/screen_frame.h"
-#include "platform/qt/ui_state.h"
 #include "tests/gui/support/gui_fixture.h"
 
 namespace r5 {
@@ -84,8 +85,6 @@ class FrameTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() { UiState::Reset(); }
-
     void messageBoxResultsFollowTheStyle() {
         const struct {
             int style;
@@ -198,15 +197,34 @@ class FrameTest : public QObject {
         std::vector<int> clicks;
         group.OnClick([&clicks](int index) { clicks.push_back(index); });
         QCOMPARE(group.Selected(), -1);
-        QCOMPARE(frame.findChild<QRadioButton*>(QStringLiteral("optTest_1")), group.Option(1));
 
         group.Select(1);
-        group.Option(2)->click();  // the user
-        group.Clear();
-        QCOMPARE(group.Selected(), -1);
+        frame.findChild<QRadioButton*>(QStringLiteral("optTest_2"))->click();  // the user
         group.Select(0);
         QCOMPARE(clicks, (std::vector<int>{1, 2, 0}));
         QCOMPARE(group.Selected(), 0);
+    }
+
+    // Every screen shows the main window's icon, also a screen opened by another screen.
+    void screensShowTheMainWindowsIcon() {
+        test::GuiFixture f;
+        auto tile = [](Qt::GlobalColor colour) {
+            QPixmap pixmap(16, 16);
+            pixmap.fill(colour);
+            return QIcon(pixmap);
+        };
+        QWidget main;
+        main.setWindowIcon(tile(Qt::red));
+        main.show();
+        QPointer<TestScreen> first = new TestScreen(f.core, &main);
+        first->Open();
+        QCOMPARE(first->windowIcon().cacheKey(), main.windowIcon().cacheKey());
+        first->setWindowIcon(tile(Qt::blue));
+        QPointer<TestScreen> second = new TestScreen(f.core, first);
+        second->Open();
+        QCOMPARE(second->windowIcon().cacheKey(), main.windowIcon().cacheKey());
+        second->close();
+        first->close();
     }
 
     void busyGuardRefusesRegisterAndClose() {
@@ -226,11 +244,11 @@ class FrameTest : public QObject {
         QVERIFY(screen->isVisible());
 
         f.core.exchange.Busy_Flag = 0;
-        UiState::Instance().Exit_Begun = true;
+        f.core.Exit_Begun = true;
         QVERIFY(test::GuiFixture::Click(*screen, QStringLiteral("cmdAdd")));
         QCOMPARE(screen->adds, 0);
 
-        UiState::Instance().Exit_Begun = false;
+        f.core.Exit_Begun = false;
         QVERIFY(test::GuiFixture::Click(*screen, QStringLiteral("cmdCancel")));
         QTRY_VERIFY(screen.isNull());
         QVERIFY(opener.isVisible());

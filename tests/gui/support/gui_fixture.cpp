@@ -3,8 +3,6 @@
 #include <QAbstractButton>
 #include <QWidget>
 
-#include "platform/qt/ui_state.h"
-
 namespace r5::test {
 
 AnsweredToolkit::AnsweredToolkit() {
@@ -25,13 +23,10 @@ int AnsweredToolkit::CountShown(const std::string& text) const {
 }
 
 GuiFixture::GuiFixture(const std::function<void(sim::SimConfig&)>& configure)
-    : port(configure), core(toolkit, port.winDir.path()) {
-    UiState::Reset();
-}
+    : port(configure), core(toolkit, port.winDir.path()) {}
 
 GuiFixture::~GuiFixture() {
     menu_.reset();
-    UiState::Reset();
 }
 
 frmKanni_menu& GuiFixture::Menu() {
