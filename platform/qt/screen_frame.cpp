@@ -9,6 +9,7 @@
 
 #include "core/forms/form_texts.h"
 #include "core/r5_core.h"
+#include "platform/qt/access_key.h"
 #include "platform/qt/form_services.h"
 #include "platform/qt/input_check.h"
 #include "platform/toolkit.h"
@@ -69,9 +70,11 @@ void ScreenFrame::Form_Unload() {
     if (config_.hidesOpener && opener_) opener_->show();
 }
 
-QPushButton* ScreenFrame::Add_Button(const QString& name, const QString& caption) {
+QPushButton* ScreenFrame::Add_Button(const QString& name, const QString& caption,
+                                     const QString& kana) {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(name);
+    Add_KanaAccessKey(button, kana);
     button->setAutoDefault(false);
     buttons_->addWidget(button);
     return button;
@@ -85,15 +88,17 @@ void ScreenFrame::Connect_Guarded(QAbstractButton* button, std::function<void()>
 }
 
 QPushButton* ScreenFrame::Add_HelpButton() {
-    QPushButton* button = Add_Button(QStringLiteral("cmdHelp"), QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+    QPushButton* button =
+        Add_Button(QStringLiteral("cmdHelp"), QStringLiteral("ﾍﾙﾌﾟ(&H)"), QStringLiteral("ﾍ"));
     Connect_Guarded(button, [this] {
         core.toolkit.WinHelp(core.Help_Path, HELP_CONTEXT, config_.helpContext);
     });
     return button;
 }
 
-QPushButton* ScreenFrame::Add_CloseButton(const QString& name, const QString& caption) {
-    QPushButton* button = Add_Button(name, caption);
+QPushButton* ScreenFrame::Add_CloseButton(const QString& name, const QString& caption,
+                                          const QString& kana) {
+    QPushButton* button = Add_Button(name, caption, kana);
     Connect_Guarded(button, [this] { close(); });
     return button;
 }

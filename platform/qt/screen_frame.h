@@ -58,14 +58,17 @@ class ScreenFrame : public QDialog {
 
     // A command button named `name` in the button row. Enter does not press it unless the
     // screen makes it the default button.
-    QPushButton* Add_Button(const QString& name, const QString& caption);
+    // `kana` is the caption's second access key, in half-width kana; empty for none.
+    QPushButton* Add_Button(const QString& name, const QString& caption,
+                            const QString& kana = QString());
     // Connects a command button so that `handler` runs only while no exchange runs and the
     // exit has not begun.
     void Connect_Guarded(QAbstractButton* button, std::function<void()> handler);
     // "ﾍﾙﾌﾟ" at this screen's help context, guarded.
     QPushButton* Add_HelpButton();
     // A guarded button that closes the screen ("ｷｬﾝｾﾙ" or "終了").
-    QPushButton* Add_CloseButton(const QString& name, const QString& caption);
+    QPushButton* Add_CloseButton(const QString& name, const QString& caption,
+                                 const QString& kana = QString());
 
     // The text-box checks of the key filter, for every change of `box`'s text.
     void Install_InputCheck(QLineEdit* box, int limit, int mode);

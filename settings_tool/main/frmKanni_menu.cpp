@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
-#include <QShortcut>
 #include <QToolButton>
 #include <optional>
 
@@ -16,6 +15,7 @@
 #include "core/model/model_store.h"
 #include "core/r5_core.h"
 #include "platform/dirs.h"
+#include "platform/qt/access_key.h"
 #include "platform/qt/form_services.h"
 #include "platform/qt/screen_frame.h"
 #include "platform/toolkit.h"
@@ -135,13 +135,12 @@ void frmKanni_menu::BuildIconBar() {
         const bool available = e.open != nullptr;
         pic->setEnabled(available);
         lbl->setEnabled(available);
-        for (QKeySequence keys :
-             {QKeySequence(Qt::ALT | Qt::Key(e.key)),
-              QKeySequence(Qt::ALT | Qt::Key(QString::fromUtf8(e.kana).at(0).unicode()))}) {
-            // Parented to the picture: a hidden or disabled entry has no working access key.
-            auto* shortcut = new QShortcut(keys, pic);
-            shortcut->setContext(Qt::WindowShortcut);
-            connect(shortcut, &QShortcut::activated, this, [this, i] { picCommand_GotFocus(i); });
+        // Parented to the picture: a hidden entry has no working access key, and a disabled one
+        // opens nothing.
+        for (const QString& key : {QString(QChar(e.key)), QString::fromUtf8(e.kana)}) {
+            Add_AccessKey(pic, key, [this, pic, i] {
+                if (pic->isEnabled()) picCommand_GotFocus(i);
+            });
         }
         grid->addWidget(pic, e.row, e.column * 2);
         grid->addWidget(lbl, e.row, e.column * 2 + 1);
@@ -160,16 +159,21 @@ void frmKanni_menu::BuildIconBar() {
 void frmKanni_menu::BuildMenus() {
     QMenu* help = menuBar()->addMenu("ヘルプ(&H)");
     help->setObjectName("menu_Help");
+    Add_KanaAccessKey(menuBar(), help, "ﾍ");
     QAction* info = help->addAction("ヘルプ情報(&H)", this, &frmKanni_menu::menu_HelpInfo_Click);
     info->setObjectName("menu_HelpInfo");
+    Add_KanaAccessKey(help, info, "ﾍ");
     QAction* version =
         help->addAction("バージョン表示(&V)", this, &frmKanni_menu::menu_Version_Click);
     version->setObjectName("menu_Version");
+    Add_KanaAccessKey(help, version, "ﾊ");
     QMenu* format = menuBar()->addMenu("初期化(&I)");
     format->setObjectName("menu_Format");
+    Add_KanaAccessKey(menuBar(), format, "ｼ");
     QAction* reset =
         format->addAction("初期値に戻す(&I)", this, &frmKanni_menu::menu_Syokika_Click);
     reset->setObjectName("menu_Syokika");
+    Add_KanaAccessKey(format, reset, "ｼ");
 }
 
 bool frmKanni_menu::Form_Load() {

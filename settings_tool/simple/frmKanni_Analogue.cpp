@@ -123,9 +123,10 @@ frmKanni_Analogue::frmKanni_Analogue(R5Core& core, QWidget* opener)
     numbers->addWidget(cmdAddrSet);
     Body()->addWidget(frame5);
 
-    Connect_Guarded(Add_Button(QStringLiteral("cmdAdd"), QStringLiteral("登録(&S)")),
-                    [this] { cmdAdd_Click(); });
-    Add_CloseButton(QStringLiteral("cmdCancel"), QStringLiteral("ｷｬﾝｾﾙ(&C)"));
+    Connect_Guarded(
+        Add_Button(QStringLiteral("cmdAdd"), QStringLiteral("登録(&S)"), QStringLiteral("ﾄ")),
+        [this] { cmdAdd_Click(); });
+    Add_CloseButton(QStringLiteral("cmdCancel"), QStringLiteral("ｷｬﾝｾﾙ(&C)"), QStringLiteral("ｷ"));
     Add_HelpButton();
 }
 

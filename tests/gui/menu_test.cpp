@@ -42,6 +42,11 @@ QWidget* OpenScreen(const char* name) {
     return nullptr;
 }
 
+// Alt + a half-width kana, as a Japanese keyboard in kana mode gives it.
+void KanaKey(QWidget* window, char16_t kana) {
+    QTest::sendKeyEvent(QTest::Click, window, Qt::Key(kana), QString(QChar(kana)), Qt::AltModifier);
+}
+
 }  // namespace
 
 class MenuTest : public QObject {
@@ -101,6 +106,20 @@ class MenuTest : public QObject {
         QWidget* screen = OpenScreen("frmKanni_Analogue");
         QVERIFY(screen);
         screen->close();
+        QTRY_VERIFY(f.Menu().isVisible());
+
+        // The kana keys do the same: ｳ opens port C, and on the screen ｷ cancels it.
+        QApplication::setActiveWindow(&f.Menu());
+        QVERIFY(QTest::qWaitForWindowActive(&f.Menu()));
+        KanaKey(&f.Menu(), u'ｳ');
+        QCOMPARE(f.Menu().findChild<QLabel*>("lblAnalogPort")->text(), QString("C"));
+        screen = OpenScreen("frmKanni_Analogue");
+        QVERIFY(screen);
+        QApplication::setActiveWindow(screen);
+        QVERIFY(QTest::qWaitForWindowActive(screen));
+        KanaKey(screen, u'ｷ');
+        QTRY_VERIFY(!OpenScreen("frmKanni_Analogue"));
+        QTRY_VERIFY(f.Menu().isVisible());
     }
 
     void versionWindow_data() {
