@@ -12,19 +12,7 @@ namespace {
 
 using test::At;
 using test::Bits;
-
-struct ListingCase {
-    const char* what;
-    std::function<bool(const Lines&, SettingsModel&)> parse;
-    Lines lines;
-    std::function<std::string(const SettingsModel&)> read;
-    std::string expected;
-    bool failed = false;
-    // The model before the parse; by default cleared with "/" as the separator.
-    std::function<void(SettingsModel&)> before = [](SettingsModel& m) {
-        m.Subaddr_Separator = "/";
-    };
-};
+using test::WithLine;
 
 auto OwnA = [](const Lines& l, SettingsModel& m) { return Parse_OwnAddress(l, m, 'A'); };
 auto OwnD = [](const Lines& l, SettingsModel& m) { return Parse_OwnAddress(l, m, 'D'); };
@@ -65,12 +53,7 @@ const Lines kNumbers{
     "OK",
 };
 
-Lines WithLine(Lines lines, std::size_t at, const std::string& line) {
-    lines[at] = line;
-    return lines;
-}
-
-const ListingCase kCases[] = {
+const test::ParseCase kCases[] = {
     // Separator.
     {"separator from column 29",
      Parse_Separator,
@@ -326,13 +309,7 @@ const ListingCase kCases[] = {
 };
 
 TEST(ListingParsers, AnswerLinesGiveModelValues) {
-    for (const ListingCase& c : kCases) {
-        SCOPED_TRACE(c.what);
-        SettingsModel m;
-        c.before(m);
-        EXPECT_EQ(c.parse(c.lines, m), c.failed);
-        EXPECT_EQ(c.read(m), c.expected);
-    }
+    test::RunParseCases(kCases);
 }
 
 }  // namespace

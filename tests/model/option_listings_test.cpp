@@ -13,20 +13,11 @@ namespace {
 using test::At;
 using test::Bits;
 
-struct OptionCase {
-    const char* what;
-    std::function<bool(const Lines&, SettingsModel&)> parse;
-    Lines lines;
-    std::function<std::string(const SettingsModel&)> read;
-    std::string expected;
-    bool failed = false;
-};
-
 auto PortA = [](const Lines& l, SettingsModel& m) { return Parse_AnalogPortOptions(l, m, 'A'); };
 auto PortB = [](const Lines& l, SettingsModel& m) { return Parse_AnalogPortOptions(l, m, 'B'); };
 auto PortC = [](const Lines& l, SettingsModel& m) { return Parse_AnalogPortOptions(l, m, 'C'); };
 
-const OptionCase kCases[] = {
+const test::ParseCase kCases[] = {
     // Analog ports.
     {"telephone",
      PortA,
@@ -282,12 +273,7 @@ const OptionCase kCases[] = {
 };
 
 TEST(OptionListings, AnswerLinesGiveModelValues) {
-    for (const OptionCase& c : kCases) {
-        SCOPED_TRACE(c.what);
-        SettingsModel m;
-        EXPECT_EQ(c.parse(c.lines, m), c.failed);
-        EXPECT_EQ(c.read(m), c.expected);
-    }
+    test::RunParseCases(kCases);
 }
 
 }  // namespace

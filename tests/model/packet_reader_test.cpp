@@ -29,11 +29,6 @@ const Lines kListing{
     "OK",
 };
 
-Lines Replace(Lines lines, std::size_t at, const std::string& line) {
-    lines[at] = line;
-    return lines;
-}
-
 struct PacketCase {
     const char* what;
     int profile;
@@ -47,7 +42,7 @@ const PacketCase kCases[] = {
     {"facility and first select", -1, kListing,
      [](auto& m) { return Bits(m.PktCommon_Facility) + Bits(m.PktCommon_FirstSelect); }, "01001"},
     {"third cell not tagged P030", -1,
-     Replace(kListing, 5, "P017:024    P018:065    P039:001    P031:002"),
+     test::WithLine(kListing, 5, "P017:024    P018:065    P039:001    P031:002"),
      [](auto& m) { return Bits(m.PktCommon_Facility) + Bits(m.PktCommon_FirstSelect); }, "00001"},
     {"send packet size 9 is 256", -1, kListing,
      [](auto& m) { return Bits(m.PktCommon_SendPacketSize); }, "01"},
@@ -64,7 +59,7 @@ const PacketCase kCases[] = {
      "0312345000  |77|ABC"},
     {"common read leaves the profile", -1, kListing,
      [](auto& m) { return Bits(m.Pkt_Profile.EscChar); }, "000"},
-    {"error line fails, earlier marks stay", -1, Replace(kListing, 6, "ERROR"),
+    {"error line fails, earlier marks stay", -1, test::WithLine(kListing, 6, "ERROR"),
      [](auto& m) { return Bits(m.PktCommon_Facility) + Bits(m.PktCommon_ProtocolID); }, "01000",
      true},
     {"first line an error",
@@ -80,9 +75,9 @@ const PacketCase kCases[] = {
      "00"},
     {"escape 35", 3, kListing,
      [](auto& m) { return Bits(m.Pkt_Profile.EscChar) + m.Pkt_Profile.EscCharText; }, "00135"},
-    {"escape 0", 3, Replace(kListing, 1, "P001:000"),
+    {"escape 0", 3, test::WithLine(kListing, 1, "P001:000"),
      [](auto& m) { return Bits(m.Pkt_Profile.EscChar) + m.Pkt_Profile.EscCharText; }, "100"},
-    {"escape 27 is DLE", 3, Replace(kListing, 1, "P001:027"),
+    {"escape 27 is DLE", 3, test::WithLine(kListing, 1, "P001:027"),
      [](auto& m) { return Bits(m.Pkt_Profile.EscChar) + m.Pkt_Profile.EscCharText; }, "010"},
     {"profile groups", 3, kListing,
      [](auto& m) {
