@@ -18,7 +18,13 @@ for target in "${targets[@]}"; do
     mkdir -p "$corpus"
     seeds=()
     if [ -d "tests/fuzz/seeds/$target" ]; then seeds=("tests/fuzz/seeds/$target"); fi
-    echo "== $target: ${seconds}s"
-    "$build/tests/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
-        -artifact_prefix="$build/tests/fuzz/" "$corpus" "${seeds[@]}"
+    log="$build/tests/fuzz/$target.log"
+    echo "== $target: ${seconds}s (log: $log)"
+    # The progress lines go to the log; the summary is shown, and the whole log on a finding.
+    if ! "$build/tests/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
+        -artifact_prefix="$build/tests/fuzz/" "$corpus" "${seeds[@]}" >"$log" 2>&1; then
+        cat "$log"
+        exit 1
+    fi
+    grep -E '^stat::(number_of_executed_units|peak_rss_mb)|^Done ' "$log" || true
 done
