@@ -6,51 +6,18 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QToolButton>
-#include <optional>
 
-#include "core/forms/form_texts.h"
-#include "core/forms/zen_digit.h"
-#include "core/model/listing_reader.h"
-#include "core/model/model_clear.h"
-#include "core/model/model_store.h"
 #include "core/r5_core.h"
-#include "platform/dirs.h"
 #include "platform/qt/access_key.h"
 #include "platform/qt/form_services.h"
 #include "platform/qt/screen_frame.h"
 #include "platform/toolkit.h"
 #include "settings_tool/main/factory_reset.h"
-#include "settings_tool/main/frmKanni_Comm.h"
 #include "settings_tool/main/frmVersion_disp.h"
-#include "settings_tool/main/progress_window.h"
 #include "settings_tool/simple/frmKanni_Analogue.h"
 
 namespace r5 {
 namespace {
-
-const char* const kPortSection = "簡易ﾊﾟｿｺﾝ側通信ﾎﾟｰﾄ";
-const char* const kSaveFailMsg = "設定ファイルの保存に失敗しました。";
-const char* const kBackupFailMsg =
-    "TELVOXAR-5/R-5DSU内に登録した設定ﾃﾞｰﾀのﾊﾞｯｸｱｯﾌﾟが失敗しました。";
-const char* const kNotConnectedMsg =
-    "ポートにはＴＥＬＶＯＸＡＲ－５／Ｒ－５ＤＳＵが正しく接続されていません。\n"
-    "ＴＥＬＶＯＸＡＲ－５／Ｒ－５ＤＳＵの接続と電源オンを確認してください。\n"
-    "ＴＥＬＶＯＸＡＲ－５／Ｒ－５ＤＳＵが接続されたＣＯＭポートが異なる場合は\n"
-    "「はい」を選択してＣＯＭポートを変更してください。\n"
-    "ＴＥＬＶＯＸＡＲ－５ カルノセットソフトを終了する場合は「いいえ」を\n"
-    "選択してください。";
-const char* const kSaveQuestion =
-    "設定値をTELVOXAR-5/R-5DSUの不揮発性メモリに書き込みますか？\n"
-    "（書き込まない場合、設定値はTELVOXAR-5/R-5DSUの電源を切ると\n"
-    "　保存されません。）";
-const char* const kPacketNotice =
-    "本ＴＡはＤチャネルパケットモードになっていますので、\n"
-    "同期アクセスポイントにはインターネット接続できません。";
-const char* const kDataPortNotice =
-    "本ＴＡはＤチャネルパケットモードになっていますので、\n"
-    "データポートはＤチャネルパケット通信のみご利用できます。";
-
-constexpr int kPacketEntry = 9;
 
 using OpenScreen = ScreenFrame* (*)(R5Core&, QWidget*);
 
@@ -99,10 +66,6 @@ QIcon Badge(QColor colour, const QString& text) {
     painter.setFont(font);
     painter.drawText(pixmap.rect(), Qt::AlignCenter, text);
     return QIcon(pixmap);
-}
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
 }
 
 }  // namespace
@@ -176,212 +139,8 @@ void frmKanni_menu::BuildMenus() {
     Add_KanaAccessKey(format, reset, "ｼ");
 }
 
-bool frmKanni_menu::Form_Load() {
-    core_.Tel_Table.Tel_Untouched = true;
-    core_.Continue_Flag = -1;
-    std::optional<ProgressWindow> kido(std::in_place, frmKido);
-    core_.exchange.Busy_Flag = 0;
-    core_.Startup_Flag = -1;
-    core_.Help_Path = (Program_Dir() / "R5_310.HLP").string();
-    Center_Form(this);
-    core_.Setting_Table.Load_IniSettings();
-    core_.Tel_Table.Load_TelFile();
-
-    const std::string saved = core_.Setting_Table.Get_Setting(kPortSection, "COMﾎﾟｰﾄ");
-    const bool known =
-        saved.size() == 4 && saved.starts_with("COM") && saved[3] >= '1' && saved[3] <= '5';
-    core_.Com_Port = known ? saved : "COM1";
-
-    bool started = false;
-    bool retry = false;  // kept from one pass to the next, as the port error set it
-    for (;;) {
-        const int r = core_.connection.Connect_TA(core_.Com_Port, retry);
-        if (r == 0) {
-            if (!retry) break;
-            Show_CommDialog();
-        } else if (r != -1) {
-            if (!AskOtherPort()) break;
-        } else if (ReadAdapter()) {
-            ShowReady();
-            started = true;
-            break;
-        } else if (!AskOtherPort()) {
-            // An adapter that answers but keeps failing would otherwise hold the start-up for ever.
-            break;
-        }
-        if (core_.Continue_Flag == 0) break;
-    }
-    if (!started) EndStartup();
-    kido.reset();
-    core_.Startup_Flag = 0;
-    return started;
-}
-
-bool frmKanni_menu::ReadAdapter() {
-    auto& table = core_.Setting_Table;
-    table.Set_Setting(kPortSection, "ﾎﾞｰﾚｰﾄ", core_.connection.Port_Baud);
-    table.Set_Setting(kPortSection, "ﾃﾞｰﾀ", core_.connection.Port_DataBits);
-    table.Set_SettingOrig(kPortSection, "COMﾎﾟｰﾄ", core_.Com_Port);
-    table.Revert_Setting(kPortSection, "COMﾎﾟｰﾄ");
-
-    if (Check_ResultCode()) return false;
-    if (Get_FWVersion()) {
-        core_.toolkit.MsgBox(kCmdFailedMsg, MB_OK | MB_ICONEXCLAMATION, kProductTitle);
-        return false;
-    }
-    Clear_Model(core_.model, core_.FW_Major);
-    if (Read_TASettings(core_.exchange, core_.model, core_.FW_Major)) {
-        core_.toolkit.MsgBox(kCmdFailedMsg, MB_OK | MB_ICONEXCLAMATION, kProductTitle);
-        return false;
-    }
-    Store_Model_ToTable(core_.model, core_.Setting_Table, core_.FW_Major);
-    return true;
-}
-
-void frmKanni_menu::ShowReady() {
-    std::string zen;
-    To_ZenDigit(core_.Com_Port.substr(core_.Com_Port.size() - 1), zen);
-    std::string digit = zen;
-    std::erase(digit, ' ');
-    lblPortNo->setText(Q("ＣＯＭ" + digit + "ポート使用中"));
-
-    const int mode = core_.TA_Mode();
-    if (mode == 1 || mode == 0) {
-        core_.toolkit.MsgBox(kPacketNotice, MB_OK | MB_ICONINFORMATION, kProductTitle);
-    } else if (mode == 2 || mode == 3) {
-        core_.toolkit.MsgBox(kDataPortNotice, MB_OK | MB_ICONINFORMATION, kProductTitle);
-    }
-    if (mode == 0 || mode == -1) {
-        picCommand[kPacketEntry]->setVisible(false);
-        lblCommand[kPacketEntry]->setVisible(false);
-    }
-}
-
-bool frmKanni_menu::AskOtherPort() {
-    const int answer =
-        core_.toolkit.MsgBox(core_.Com_Port + kNotConnectedMsg,
-                             MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, kProductTitle);
-    if (answer != IDYES) return false;
-    Show_CommDialog();
-    return true;
-}
-
-void frmKanni_menu::Show_CommDialog() {
-    Exec_Modal(*new frmKanni_Comm(core_, this));
-}
-
-void frmKanni_menu::EndStartup() {
-    core_.serial.Close_IfOpen();
-    bool cancel = false;
-    Form_Unload(cancel);
-    unloaded_ = true;
-    emit Unloaded();
-}
-
-bool frmKanni_menu::Check_ResultCode() {
-    RespBuf& resp = core_.Resp_Buf();
-    // Reads the final line that the model query left unread; nothing is sent.
-    core_.Send_Cmd("", 1, resp, 0);
-    if (resp[0] == "OK") {
-        m_ResultCode = "Y";
-    } else if (resp[0].empty()) {
-        m_ResultCode = "N";
-        const int n = core_.Send_Cmd("ATQ0", 1, resp, 20);
-        if (!core_.exchange.LastIsOK(n, resp)) {
-            core_.toolkit.MsgBox(kCmdFailedMsg, MB_OK | MB_ICONEXCLAMATION, kProductTitle);
-            return true;
-        }
-    }
-    return false;
-}
-
-bool frmKanni_menu::CheckVerNum(const std::string& text) {
-    return text.find_first_not_of("0123456789") != std::string::npos;
-}
-
-bool frmKanni_menu::Get_FWVersion() {
-    RespBuf& resp = core_.Resp_Buf();
-    const int n = core_.Send_Cmd("ATI3", 1, resp, 20);
-    if (Exchange::Failed(n, resp) || resp[0] == "ERROR") return true;
-    const std::string& line = resp[0];
-    const auto dot = line.find('.');
-    if (dot == std::string::npos || dot == 0) return true;
-    core_.FW_Major = line.substr(0, dot);
-    core_.FW_Minor = line.substr(dot + 1);
-    if (CheckVerNum(core_.FW_Major)) return true;
-    if (core_.FW_Major == "2") {
-        const std::string& minor = core_.FW_Minor;
-        if (!CheckVerNum(minor)) {
-            // By value: "3" and "03" are both below 21; long digit strings are not.
-            const auto first = minor.find_first_not_of('0');
-            const std::string digits = first == std::string::npos ? "" : minor.substr(first);
-            if (digits.size() <= 2 && (digits.empty() || std::stoi(digits) < 21)) {
-                core_.connection.TA_Mode = 0;
-            }
-        }
-    } else {
-        core_.connection.TA_Mode = -1;
-    }
-    return false;
-}
-
 bool frmKanni_menu::Locked() const {
     return core_.Handlers_Blocked() || unloaded_;
-}
-
-void frmKanni_menu::Form_Unload(bool& cancel) {
-    if (Locked()) {
-        cancel = true;
-        return;
-    }
-    if (core_.Startup_Flag != -1) {
-        core_.Exit_Begun = true;
-        const int answer =
-            core_.toolkit.MsgBox(kSaveQuestion, MB_YESNOCANCEL | MB_ICONQUESTION, "保存");
-        if (answer != IDYES && answer != IDNO) {
-            core_.Exit_Begun = false;
-            cancel = true;
-            return;
-        }
-        SaveFiles();
-        if (!core_.serial.Get_PortName().empty()) StoreInAdapter(answer == IDYES);
-    }
-    core_.toolkit.WinHelp(core_.Help_Path, HELP_QUIT, 0);
-}
-
-void frmKanni_menu::SaveFiles() {
-    bool saved = core_.Setting_Table.Save_IniSettings(IniSectionFilter(core_.connection.TA_Mode));
-    if (!core_.Tel_Table.Tel_Untouched) saved = core_.Tel_Table.Save_TelFile() && saved;
-    if (!saved) core_.toolkit.MsgBox(kSaveFailMsg, MB_OK | MB_ICONEXCLAMATION, kProductTitle);
-}
-
-void frmKanni_menu::StoreInAdapter(bool store) {
-    RespBuf& resp = core_.Resp_Buf();
-    const bool quiet = m_ResultCode == "N";
-    std::optional<ProgressWindow> add;
-    if (store) {
-        add.emplace(frmAdd);
-        bool stored;
-        if (quiet) {
-            // No result lines in quiet mode: the identification after the store tells success.
-            core_.Send_Cmd("ATQ1", 1, resp, 0);
-            core_.Send_Cmd("AT$S", 10, resp, 0);
-            core_.Send_Cmd("ATI0", 10, resp, 0);
-            stored = resp[0] == "960";
-        } else {
-            const int n = core_.Send_Cmd("AT$S", 10, resp, 20);
-            stored = core_.exchange.LastIsOK(n, resp);
-        }
-        if (!stored)
-            core_.toolkit.MsgBox(kBackupFailMsg, MB_OK | MB_ICONEXCLAMATION, kProductTitle);
-    } else if (quiet) {
-        core_.Send_Cmd("ATQ1", 1, resp, 0);
-        core_.Send_Cmd("ATI0", 10, resp, 0);
-    }
-    const int mode = core_.TA_Mode();
-    if (mode >= 1 && mode <= 3) core_.Send_Cmd("AT@CMD1", 10, resp, 20);
-    add.reset();
-    core_.serial.Close_IfOpen();
 }
 
 void frmKanni_menu::closeEvent(QCloseEvent* event) {
