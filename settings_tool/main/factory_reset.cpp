@@ -8,7 +8,7 @@
 #include "core/model/model_store.h"
 #include "core/r5_core.h"
 #include "platform/toolkit.h"
-#include "settings_tool/main/progress_window.h"
+#include "ui/progress_window.h"
 
 namespace r5 {
 namespace {

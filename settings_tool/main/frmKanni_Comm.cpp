@@ -8,7 +8,7 @@
 #include <array>
 
 #include "core/r5_core.h"
-#include "platform/qt/option_group.h"
+#include "ui/option_group.h"
 
 namespace r5 {
 namespace {

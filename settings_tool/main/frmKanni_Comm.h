@@ -2,7 +2,7 @@
 // "はい" takes the chosen port for the next try; "いいえ" ends the program.
 #pragma once
 
-#include "platform/qt/screen_frame.h"
+#include "ui/screen_frame.h"
 
 namespace r5 {
 

@@ -8,13 +8,13 @@
 #include <QToolButton>
 
 #include "core/r5_core.h"
-#include "platform/qt/access_key.h"
-#include "platform/qt/form_services.h"
-#include "platform/qt/screen_frame.h"
 #include "platform/toolkit.h"
 #include "settings_tool/main/factory_reset.h"
 #include "settings_tool/main/frmVersion_disp.h"
 #include "settings_tool/simple/frmKanni_Analogue.h"
+#include "ui/access_key.h"
+#include "ui/form_services.h"
+#include "ui/screen_frame.h"
 
 namespace r5 {
 namespace {

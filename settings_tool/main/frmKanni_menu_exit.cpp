@@ -7,7 +7,7 @@
 #include "core/r5_core.h"
 #include "platform/toolkit.h"
 #include "settings_tool/main/frmKanni_menu.h"
-#include "settings_tool/main/progress_window.h"
+#include "ui/progress_window.h"
 
 namespace r5 {
 namespace {

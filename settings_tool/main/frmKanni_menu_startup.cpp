@@ -12,11 +12,11 @@
 #include "core/model/model_store.h"
 #include "core/r5_core.h"
 #include "platform/dirs.h"
-#include "platform/qt/form_services.h"
 #include "platform/toolkit.h"
 #include "settings_tool/main/frmKanni_Comm.h"
 #include "settings_tool/main/frmKanni_menu.h"
-#include "settings_tool/main/progress_window.h"
+#include "ui/form_services.h"
+#include "ui/progress_window.h"
 
 namespace r5 {
 namespace {

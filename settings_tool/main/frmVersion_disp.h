@@ -2,7 +2,7 @@
 // the tool's own name and version. Modal; OK closes it.
 #pragma once
 
-#include "platform/qt/screen_frame.h"
+#include "ui/screen_frame.h"
 
 class QLabel;
 

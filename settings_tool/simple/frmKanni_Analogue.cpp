@@ -9,7 +9,7 @@
 #include "core/model/model_clear.h"
 #include "core/model/settings_model.h"
 #include "core/r5_core.h"
-#include "platform/qt/option_group.h"
+#include "ui/option_group.h"
 
 namespace r5 {
 namespace {

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "platform/qt/screen_frame.h"
+#include "ui/screen_frame.h"
 
 namespace r5 {
 

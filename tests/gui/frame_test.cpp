@@ -28,9 +28,9 @@
 #include "core/forms/form_texts.h"
 #include "platform/clock.h"
 #include "platform/qt/help_viewer.h"
-#include "platform/qt/option_group.h"
-#include "platform/qt/screen_frame.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "ui/option_group.h"
+#include "ui/screen_frame.h"
 
 namespace r5 {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "core/forms/form_texts.h"
 #include "core/r5_core.h"
-#include "platform/qt/screen_frame.h"
+#include "ui/screen_frame.h"
 
 using r5::ScreenFrame;
 using r5::sim::SimConfig;

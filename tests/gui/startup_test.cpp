@@ -8,9 +8,9 @@
 
 #include "core/forms/form_texts.h"
 #include "core/r5_core.h"
-#include "platform/qt/screen_frame.h"
 #include "platform/text_codec.h"
 #include "tests/support/temp_dir.h"
+#include "ui/screen_frame.h"
 
 using r5::frmKanni_menu;
 using r5::ScreenFrame;

@@ -1,9 +1,9 @@
-#include "settings_tool/main/progress_window.h"
+#include "ui/progress_window.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "platform/qt/form_services.h"
+#include "ui/form_services.h"
 
 namespace r5 {
 

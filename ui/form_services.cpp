@@ -1,4 +1,4 @@
-#include "platform/qt/form_services.h"
+#include "ui/form_services.h"
 
 #include <QGuiApplication>
 #include <QScreen>

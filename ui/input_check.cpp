@@ -1,4 +1,4 @@
-#include "platform/qt/input_check.h"
+#include "ui/input_check.h"
 
 #include <QLineEdit>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "platform/qt/option_group.h"
+#include "ui/option_group.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "platform/qt/access_key.h"
+#include "ui/access_key.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "platform/qt/screen_frame.h"
+#include "ui/screen_frame.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -9,10 +9,10 @@
 
 #include "core/forms/form_texts.h"
 #include "core/r5_core.h"
-#include "platform/qt/access_key.h"
-#include "platform/qt/form_services.h"
-#include "platform/qt/input_check.h"
 #include "platform/toolkit.h"
+#include "ui/access_key.h"
+#include "ui/form_services.h"
+#include "ui/input_check.h"
 
 namespace r5 {
 
