@@ -26,12 +26,13 @@ namespace {
 // A toolkit without windows: waits sleep in poll() on the serial descriptor.
 class PollToolkit : public r5::Toolkit {
   public:
+    PollToolkit() : r5::Toolkit(r5::System_Clock()) {}
     int MsgBox(const std::string&, int, const std::string&) override { return r5::IDOK; }
     int MousePointer() const override { return pointer_; }
     void SetMousePointer(int pointer) override { pointer_ = pointer; }
     void DoEvents() override {}
     void WaitEvents(int fd, std::int64_t deadlineMs) override {
-        std::int64_t left = std::max<std::int64_t>(0, deadlineMs - r5::Now_Ms());
+        std::int64_t left = std::max<std::int64_t>(0, deadlineMs - r5::System_Clock().Now_Ms());
         pollfd p{fd, POLLIN, 0};
         ::poll(fd >= 0 ? &p : nullptr, fd >= 0 ? 1 : 0,
                static_cast<int>(std::min<std::int64_t>(left, 1000)));

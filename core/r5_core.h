@@ -38,6 +38,9 @@ struct R5Core {
     int Startup_Flag = 0;     // -1 while the main window's start-up runs
     int Continue_Flag = -1;   // 0 once the user declined in the COM port dialog
     bool Exit_Begun = false;  // the main window's exit sequence has begun
+    // "Y" when the adapter answered with result codes at connection, "N" when it was quiet and
+    // result codes were switched on; the exit makes it quiet again.
+    std::string m_ResultCode;
 
     RespBuf& Resp_Buf() { return exchange.Resp_Buf; }
     int Busy_Flag() const { return exchange.Busy_Flag; }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/clock.h"
+
 namespace r5 {
 
 // Message box styles: buttons + icon + default button.
@@ -31,7 +33,11 @@ enum HelpCommand : int { HELP_CONTEXT = 1, HELP_QUIT = 2, HELP_INDEX = 3 };
 
 class Toolkit {
 public:
+    explicit Toolkit(Clock& clock) : clock_(clock) {}
     virtual ~Toolkit() = default;
+
+    // The clock of every time-out and wait of the program.
+    Clock& Time() const { return clock_; }
 
     // Lines of `text` are joined by '\n'. Esc or the close box give IDNO on Yes/No boxes,
     // IDCANCEL on Yes/No/Cancel and Retry/Cancel boxes, IDOK on OK boxes.
@@ -43,12 +49,15 @@ public:
     // Lets the window system handle the events that are pending, then returns.
     virtual void DoEvents() = 0;
 
-    // Handles events until `fd` is readable (when fd >= 0), or until `deadlineMs` on the Now_Ms()
-    // clock has passed, whichever comes first. Never spins: it sleeps between events.
+    // Handles events until `fd` is readable (when fd >= 0), or until `deadlineMs` on Time() has
+    // passed, whichever comes first. Never spins: it sleeps between events.
     virtual void WaitEvents(int fd, std::int64_t deadlineMs) = 0;
 
     // The help engine: HELP_CONTEXT with a context number, HELP_INDEX or HELP_QUIT with 0.
     virtual void WinHelp(const std::string& helpPath, int command, int data) = 0;
+
+private:
+    Clock& clock_;
 };
 
 }  // namespace r5

@@ -53,11 +53,9 @@ int Connection::Connect_TA(const std::string& port, bool& retry) {
 
 int Connection::Check_Model() {
     RespBuf& resp = exchange_.Resp_Buf;
-    exchange_.Send_Cmd("ATI10", 1, resp, 0);
+    if (Exchange::Failed(exchange_.Send_Cmd("ATI10", 1, resp, 0), resp)) return -1;
     if (resp[0] == "ERROR") return -2;
-    if (resp[0] == kModelCode) return 0;
-    if (resp[0].empty()) return -1;
-    return -3;
+    return resp[0] == kModelCode ? 0 : -3;
 }
 
 }  // namespace r5

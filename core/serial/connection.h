@@ -10,7 +10,7 @@ class SerialLine;
 class Exchange;
 
 class Connection {
-public:
+  public:
     Connection(SerialLine& line, Exchange& exchange);
 
     // -1 connected and confirmed; -3 the port is open but no R-5 answered; 0 the port did not
@@ -23,7 +23,7 @@ public:
     std::string Port_Baud;
     std::string Port_DataBits;
 
-private:
+  private:
     SerialLine& line_;
     Exchange& exchange_;
 };

@@ -3,16 +3,13 @@
 #include <algorithm>
 
 #include "core/serial/serial_line.h"
-#include "platform/clock.h"
 #include "platform/text_codec.h"
 #include "platform/toolkit.h"
 
 namespace r5 {
 namespace {
 
-constexpr int kReadChunk = 4100;              // bytes per driver read
 constexpr std::int64_t kWriteLimitMs = 2000;  // for a command to leave the send queue
-constexpr std::int64_t kSendPollMs = 5;       // between looks at the send queue
 
 struct FinalLine {
     const char* received;
@@ -41,11 +38,13 @@ int Fail(RespBuf& resp) {
 
 }  // namespace
 
-Exchange::Exchange(SerialLine& line) : line_(line) {}
+Exchange::Exchange(SerialLine& line) : line_(line), io_(line) {}
 
 int Exchange::Send_Cmd(const std::string& cmd, int timeoutSec, RespBuf& resp, int maxIdx) {
-    // A handler run from the event pump must not start a second exchange on the same line.
-    if (line_.Port_Name.empty() || !line_.Comm_Id || Busy_Flag != 0) return Fail(resp);
+    // A handler run from the event pump must not start a second exchange on the same line, nor
+    // touch the answer the running one is collecting.
+    if (Busy_Flag != 0) return kRefused;
+    if (line_.Port_Name.empty() || !line_.Comm_Id) return Fail(resp);
     maxIdx = ClampIdx(maxIdx);
     Toolkit& ui = line_.UI();
     const int savedPointer = ui.MousePointer();
@@ -71,87 +70,30 @@ int Exchange::Send_Receive(const std::string& cmd, int timeoutSec, RespBuf& resp
 }
 
 bool Exchange::Write_Line(const std::string& text) {
-    const std::string bytes = Utf8ToCp932(text);
-    const std::int64_t deadline = Now_Ms() + kWriteLimitMs;
-    bool retry = false;
-    std::size_t done = 0;
-    for (;;) {
-        SerialPort* port = line_.Comm_Id.get();
-        if (!port) return false;
-        CommStatus stat;
-        if (done < bytes.size()) {
-            // A short write is normal: the rest follows as the driver takes it.
-            int n = port->WriteComm(bytes.data() + done, static_cast<int>(bytes.size() - done));
-            if (n < 0) {
-                line_.Comm_ErrMsg("GetCommError", port->GetCommError(stat), retry);
-                return false;
-            }
-            done += n;
-        }
-        if (int word = port->GetCommError(stat)) {
-            line_.Comm_ErrMsg("GetCommError", word, retry);
-            return false;
-        }
-        if (done == bytes.size() && stat.cbOutQue == 0) return true;
-        const std::int64_t now = Now_Ms();
-        if (now > deadline) {
-            port->FlushComm(0);
-            return false;
-        }
-        line_.UI().WaitEvents(-1, std::min(now + kSendPollMs, deadline + 1));
-    }
+    return io_.Write_Bytes(Utf8ToCp932(text), kWriteLimitMs);
 }
 
 int Exchange::Read_Response(const std::string& cmd, int timeoutSec, RespBuf& resp, int maxIdx) {
     maxIdx = ClampIdx(maxIdx);
-    const std::int64_t deadline = Now_Ms() + static_cast<std::int64_t>(timeoutSec) * 1000;
+    const std::int64_t deadline = io_.Now_Ms() + static_cast<std::int64_t>(timeoutSec) * 1000;
     const std::string echo = Utf8ToCp932(cmd);
-    std::string& buf = line_.Recv_Buf;
     int count = 0;
     while (count <= maxIdx) {
-        std::size_t cr;
-        while ((cr = buf.find('\r')) == std::string::npos) {
-            if (!Receive(deadline)) return 0;
+        std::optional<std::string> line;
+        while (!(line = io_.Take_Line())) {
+            if (!io_.Receive(deadline)) return 0;
         }
-        std::string text = buf.substr(0, cr);
-        buf.erase(0, cr + 1);
-        if (!text.empty() && text[0] == '\n') text.erase(0, 1);
-        if (text.empty() || text == echo) continue;
-        if (const char* final = FinalFor(text)) {
+        if (line->empty() || *line == echo) continue;
+        if (const char* final = FinalFor(*line)) {
             resp[count++] = final;
             break;
         }
-        resp[count++] = Cp932ToUtf8(text);
+        resp[count++] = Cp932ToUtf8(*line);
     }
     return count;
 }
 
-bool Exchange::Receive(std::int64_t deadline) {
-    bool retry = false;
-    CommStatus stat;
-    for (;;) {
-        SerialPort* port = line_.Comm_Id.get();
-        if (!port) return false;
-        if (int word = port->GetCommError(stat)) {
-            line_.Comm_ErrMsg("GetCommError", word, retry);
-            return false;
-        }
-        if (stat.cbInQue > 0) {
-            char chunk[kReadChunk];
-            int n = port->ReadComm(chunk, kReadChunk);
-            if (n < 0) {
-                line_.Comm_ErrMsg("GetCommError", port->GetCommError(stat), retry);
-                return false;
-            }
-            line_.Recv_Buf.append(chunk, n);
-            return true;
-        }
-        if (Now_Ms() > deadline) return false;
-        line_.UI().WaitEvents(port->Fd(), deadline + 1);
-    }
-}
-
-bool Exchange::LastIsOK(int n, const RespBuf& resp) const {
+bool Exchange::LastIsOK(int n, const RespBuf& resp) {
     return n >= 1 && n <= static_cast<int>(resp.size()) && resp[n - 1] == "OK";
 }
 

@@ -1,13 +1,10 @@
 #include "core/serial/serial_line.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <thread>
 #include <utility>
 
 #include "core/settings/setting_table.h"
-#include "platform/clock.h"
 #include "platform/toolkit.h"
 
 namespace r5 {
@@ -134,9 +131,6 @@ bool SerialLine::Open_Port(const std::string& port, bool& retry) {
         Comm_ErrMsg("OpenComm", code, retry);
         return false;
     }
-    // The first line setting cannot be the user's fault: it is reported as an unusable port
-    // rather than as the silent or diagnostic-only codes of a later speed change.
-    auto reportable = [](int c) { return c == IE_DEFAULT || c == IE_BAUDRATE ? IE_HARDWARE : c; };
     LineState st;
     code = BuildCommDCB(port + ":9600,N,8,1", st);
     if (code < 0) {
@@ -146,10 +140,15 @@ bool SerialLine::Open_Port(const std::string& port, bool& retry) {
     }
     code = Comm_Id->SetCommState(st);
     if (code < 0) {
-        Comm_ErrMsg("SetCommState", reportable(code), retry);
+        // The first line setting cannot be the user's fault: it is told as an unusable port
+        // rather than as the silent or diagnostic-only codes of a later speed change, while the
+        // diagnostic line keeps the driver's own code.
+        const bool unusable = code == IE_DEFAULT || code == IE_BAUDRATE;
+        Report("SetCommState", unusable ? IE_HARDWARE : code, code, retry);
         Close_Port();
         return false;
     }
+    Line_Baud = st.BaudRate;
     return true;
 }
 
@@ -184,6 +183,7 @@ bool SerialLine::Set_CommParams(const std::string& baud, const std::string& pari
         Comm_ErrMsg("SetCommState", code, ownRetry);
         return false;
     }
+    Line_Baud = st.BaudRate;
     return true;
 }
 
@@ -194,24 +194,26 @@ bool SerialLine::Clear_RecvBuf() {
 }
 
 void SerialLine::Wait_Time(int ms) {
-    const std::int64_t deadline = Now_Ms() + ms;
-    for (std::int64_t now = Now_Ms(); now <= deadline; now = Now_Ms()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(deadline - now + 1));
-    }
+    Clock& clock = toolkit_.Time();
+    clock.Sleep_Until(clock.Now_Ms() + ms);
 }
 
 void SerialLine::Comm_ErrMsg(const std::string& api, int code, bool& retry) {
+    Report(api, code, code, retry);
+}
+
+void SerialLine::Report(const std::string& api, int code, int driverCode, bool& retry) {
     const bool diagnostics = table_.Get_Setting("DEBUG", "COMMERRORMSG") == "Y";
     if (api != "OpenComm" && api != "SetCommState") {
         if (diagnostics) {
-            toolkit_.MsgBox(DiagnosticLine(api, code), MB_ICONEXCLAMATION, variant_.Title);
+            toolkit_.MsgBox(DiagnosticLine(api, driverCode), MB_ICONEXCLAMATION, variant_.Title);
         }
         return;
     }
     const ErrorMessage msg = MessageFor(code);
     if (msg.silent || (msg.onlyWithDiagnostics && !diagnostics)) return;
     std::string text = msg.text ? msg.text : variant_.PortInUseText;
-    if (diagnostics) text += "\n\n" + DiagnosticLine(api, code);
+    if (diagnostics) text += "\n\n" + DiagnosticLine(api, driverCode);
     int answer = toolkit_.MsgBox(text, msg.style, variant_.Title);
     if (msg.retry == RetryRule::OkMeansRetry) retry = answer == IDOK;
     if (msg.retry == RetryRule::YesMeansRetry) retry = answer == IDYES;

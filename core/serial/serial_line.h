@@ -2,6 +2,7 @@
 // routine that turns a driver error into a message for the user.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -16,21 +17,21 @@ class Toolkit;
 struct SerialVariant {
     int RxQueue = 4096;
     int TxQueue = 256;
-    std::string Title;           // title of every message box
-    std::string PortInUseText;   // the question for a port held by another program (-2)
+    std::string Title;          // title of every message box
+    std::string PortInUseText;  // the question for a port held by another program (-2)
 };
 SerialVariant SettingsToolSerialVariant();
 
 class SerialLine {
-public:
+  public:
     SerialLine(Toolkit& toolkit, const SettingTable& table, SerialVariant variant);
 
     bool Open_Port(const std::string& port, bool& retry);
     bool Close_Port();
     void Close_IfOpen();
     std::string Get_PortName() const { return Port_Name; }
-    bool Set_CommParams(const std::string& baud, const std::string& parity,
-                        const std::string& data, const std::string& stop, const std::string& flow);
+    bool Set_CommParams(const std::string& baud, const std::string& parity, const std::string& data,
+                        const std::string& stop, const std::string& flow);
     bool Clear_RecvBuf();
     // Busy wait without events, as the connection check wants; sleeps rather than spins.
     void Wait_Time(int ms);
@@ -42,8 +43,12 @@ public:
     std::unique_ptr<SerialPort> Comm_Id;  // the open device; empty while none is open
     std::string Port_Name;                // "COM1".."COM5" while open, else ""
     std::string Recv_Buf;                 // received CP932 bytes not yet taken as lines
+    std::uint32_t Line_Baud = 9600;       // the speed the open port runs at, bit/s
 
-private:
+  private:
+    // The message for driver error `code`; the diagnostic line names `driverCode`.
+    void Report(const std::string& api, int code, int driverCode, bool& retry);
+
     Toolkit& toolkit_;
     const SettingTable& table_;
     SerialVariant variant_;

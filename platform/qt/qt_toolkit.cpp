@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/clock.h"
 #include "platform/qt/help_viewer.h"
 
 namespace r5 {
@@ -106,10 +105,11 @@ void QtToolkit::WaitEvents(int fd, std::int64_t deadlineMs) {
     pollfd serial{fd, POLLIN, 0};
     for (;;) {
         DoEvents();
-        const std::int64_t wait = deadlineMs - Now_Ms();
+        const std::int64_t wait = deadlineMs - Time().Now_Ms();
         if (wait <= 0) return;
         const int slice = static_cast<int>(std::min<std::int64_t>(wait, kEventSliceMs));
         if (::poll(fd >= 0 ? &serial : nullptr, fd >= 0 ? 1 : 0, slice) > 0) return;
+        Time().Idle_Until(deadlineMs);
     }
 }
 

@@ -13,6 +13,8 @@ class HelpViewer;
 
 class QtToolkit : public Toolkit {
   public:
+    explicit QtToolkit(Clock& clock = System_Clock()) : Toolkit(clock) {}
+
     // When set, message boxes are answered by this instead of being shown (window tests).
     std::function<int(const std::string& text, int style, const std::string& title)> responder;
 

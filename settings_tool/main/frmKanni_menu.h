@@ -30,12 +30,6 @@ class frmKanni_menu : public QMainWindow {
     // The exit. `cancel` comes back true when the window stays.
     void Form_Unload(bool& cancel);
 
-    // True on failure.
-    bool Check_ResultCode();
-    bool Get_FWVersion();
-    // True when `text` holds a character other than 0 to 9 (false for an empty text).
-    static bool CheckVerNum(const std::string& text);
-
     void picCommand_GotFocus(int index);
     void menu_HelpInfo_Click();
     void menu_Syokika_Click();
@@ -43,8 +37,6 @@ class frmKanni_menu : public QMainWindow {
 
     // Runs a modal window (the COM port dialog, the version window); tests answer them here.
     std::function<void(ScreenFrame&)> Exec_Modal;
-
-    std::string m_ResultCode;  // "Y" result codes on, "N" switched on from quiet mode
 
   signals:
     // The window has been unloaded: the program ends.
@@ -59,16 +51,11 @@ class frmKanni_menu : public QMainWindow {
   private:
     void BuildIconBar();
     void BuildMenus();
-    // One pass over the adapter once connected: line settings, result codes, version, settings.
-    bool ReadAdapter();
+    // The port in use, the notices of the command mode, the packet entry.
     void ShowReady();
-    // The "not connected" question; Yes opens the COM port dialog. False when the user ends.
-    bool AskOtherPort();
     void Show_CommDialog();
     // Ends the program from the start-up: closes the port and unloads without the exit question.
     void EndStartup();
-    void SaveFiles();
-    void StoreInAdapter(bool store);
     // Whether the icon bar, the menus and closing are to be ignored now.
     bool Locked() const;
 

@@ -132,7 +132,7 @@ class FrameTest : public QObject {
         QtToolkit toolkit;
         QElapsedTimer elapsed;
         elapsed.start();
-        toolkit.WaitEvents(fds[0], Now_Ms() + 10000);
+        toolkit.WaitEvents(fds[0], System_Clock().Now_Ms() + 10000);
         QVERIFY(elapsed.elapsed() < 5000);
         ::close(fds[0]);
         ::close(fds[1]);
@@ -147,14 +147,14 @@ class FrameTest : public QObject {
         QElapsedTimer elapsed;
         elapsed.start();
         const double cpu = CpuSeconds();
-        toolkit.WaitEvents(fds[0], Now_Ms() + 300);
+        toolkit.WaitEvents(fds[0], System_Clock().Now_Ms() + 300);
         QVERIFY(elapsed.elapsed() >= 290);
         QVERIFY(ran);                        // events ran during the wait
         QVERIFY(CpuSeconds() - cpu < 0.15);  // and it did not spin
-        toolkit.WaitEvents(-1, Now_Ms() + 50);
+        toolkit.WaitEvents(-1, System_Clock().Now_Ms() + 50);
         QVERIFY(elapsed.elapsed() >= 340);
         elapsed.restart();
-        toolkit.WaitEvents(fds[0], Now_Ms() - 10);  // already past
+        toolkit.WaitEvents(fds[0], System_Clock().Now_Ms() - 10);  // already past
         QVERIFY(elapsed.elapsed() < 1000);
         ::close(fds[0]);
         ::close(fds[1]);

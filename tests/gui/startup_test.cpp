@@ -69,7 +69,7 @@ class StartupTest : public QObject {
         expected.insert(expected.end(), kListings.begin(), kListings.end());
         QCOMPARE(f.port.sim.Commands(), expected);
         QCOMPARE(f.Menu().findChild<QLabel*>("lblPortNo")->text(), QString("ＣＯＭ１ポート使用中"));
-        QCOMPARE(f.Menu().m_ResultCode, std::string("Y"));
+        QCOMPARE(f.core.m_ResultCode, std::string("Y"));
         QCOMPARE(f.core.Startup_Flag, 0);
         QCOMPARE(f.core.FW_Major, std::string("3"));
         QCOMPARE(f.core.FW_Minor, std::string("00"));
@@ -150,7 +150,7 @@ class StartupTest : public QObject {
         const auto commands = f.port.sim.Commands();
         QCOMPARE(std::vector<std::string>(commands.begin(), commands.begin() + 4),
                  (std::vector<std::string>{"AT@CMD0", "ATI10", "ATQ0", "ATI3"}));
-        QCOMPARE(f.Menu().m_ResultCode, std::string("N"));
+        QCOMPARE(f.core.m_ResultCode, std::string("N"));
         QVERIFY(f.toolkit.shown.empty());
     }
 
@@ -246,8 +246,35 @@ class StartupTest : public QObject {
         QVERIFY(!QFile::exists(QString::fromStdString((f.port.winDir / "R5.INI").string())));
     }
 
-    // A pass that connects but then fails shows its failure and asks, instead of repeating.
-    void failedPassAsks_data() {
+    // A pass that connects but then fails once shows its failure and is repeated on the same
+    // port, which then starts.
+    void transientFailureIsRepeated_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("ATI3 refused once") << "ATI3";
+        QTest::newRow("listing unanswered once") << "AT*H";
+    }
+    void transientFailureIsRepeated() {
+        QFETCH(QString, fault);
+        GuiFixture f([&](SimConfig& c) {
+            r5::sim::CommandFault& once = c.faults[fault.toStdString()];
+            once.error = fault == "ATI3";
+            once.silent = fault == "AT*H";
+            // A silent listing fails the exchange only when its second attempt goes unanswered too.
+            once.times = once.silent ? 2 : 1;
+        });
+        int dialogs = 0;
+        f.Menu().Exec_Modal = AnswerPortDialog("", "cmdNO", &dialogs);
+        QVERIFY(f.StartUp());
+        QCOMPARE(f.toolkit.CountShown(r5::kCmdFailedMsg), 1);
+        for (const auto& shown : f.toolkit.shown)
+            QVERIFY(!StartsWith(shown.text, "COM1" + kNotConnected));
+        QCOMPARE(dialogs, 0);
+        QCOMPARE(Count(f.port.sim.Commands(), "AT@CMD0"), 2);
+        QVERIFY(!f.unloaded);
+    }
+
+    // A pass that keeps failing is tried three times on the port; then the user is asked.
+    void persistentFailureAsks_data() {
         QTest::addColumn<QString>("fault");
         QTest::newRow("ATI3 refused") << "ATI3";
         QTest::newRow("version without dot") << "version 300";
@@ -255,7 +282,7 @@ class StartupTest : public QObject {
         QTest::newRow("ATQ0 refused in quiet mode") << "ATQ0";
         QTest::newRow("broken listing") << "AT*H";
     }
-    void failedPassAsks() {
+    void persistentFailureAsks() {
         QFETCH(QString, fault);
         auto configure = [&](SimConfig& c) {
             if (fault.startsWith("version ")) c.version = fault.mid(8).toStdString();
@@ -268,7 +295,7 @@ class StartupTest : public QObject {
         };
         for (const bool retry : {false, true}) {
             GuiFixture f(configure);
-            f.toolkit.answers = {r5::IDOK, retry ? r5::IDYES : r5::IDNO};
+            f.toolkit.answers = {r5::IDOK, r5::IDOK, r5::IDOK, retry ? r5::IDYES : r5::IDNO};
             int dialogs = 0;
             f.Menu().Exec_Modal = [&](ScreenFrame& dialog) {
                 ++dialogs;
@@ -280,12 +307,15 @@ class StartupTest : public QObject {
                 AnswerPortDialog("", "cmdYES")(dialog);
             };
             QCOMPARE(f.StartUp(), retry);
-            QCOMPARE(f.toolkit.shown.size(), std::size_t{2});
-            QCOMPARE(f.toolkit.shown[0].text, std::string(r5::kCmdFailedMsg));
-            QCOMPARE(f.toolkit.shown[0].style, 48);
-            QVERIFY(StartsWith(f.toolkit.shown[1].text, "COM1" + kNotConnected));
+            QVERIFY(f.toolkit.shown.size() >= 4);
+            for (int i = 0; i < 3; ++i) {
+                QCOMPARE(f.toolkit.shown[i].text, std::string(r5::kCmdFailedMsg));
+                QCOMPARE(f.toolkit.shown[i].style, 48);
+            }
+            QVERIFY(StartsWith(f.toolkit.shown[3].text, "COM1" + kNotConnected));
+            if (!retry) QCOMPARE(f.toolkit.shown.size(), std::size_t{4});
             QCOMPARE(dialogs, retry ? 1 : 0);
-            QCOMPARE(Count(f.port.sim.Commands(), "AT@CMD0"), retry ? 2 : 1);
+            QCOMPARE(Count(f.port.sim.Commands(), "AT@CMD0"), retry ? 4 : 3);
             QCOMPARE(f.unloaded, !retry);
         }
     }

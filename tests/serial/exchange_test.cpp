@@ -130,9 +130,9 @@ class NoAnswerTest : public ::testing::TestWithParam<SilenceCase> {};
 TEST_P(NoAnswerTest, FailsAfterOneTimeOutPerWrite) {
     SerialStack s([](sim::SimConfig& c) { c.faults["ATI3"].silent = true; });
     ASSERT_TRUE(s.OpenCom1());
-    const std::int64_t start = Now_Ms();
+    const std::int64_t start = s.port.clock.Now_Ms();
     int n = s.exchange.Send_Cmd("ATI3", 1, s.exchange.Resp_Buf, GetParam().maxIdx);
-    const std::int64_t elapsed = Now_Ms() - start;
+    const std::int64_t elapsed = s.port.clock.Now_Ms() - start;
     EXPECT_EQ(n, 1);
     EXPECT_EQ(s.exchange.Resp_Buf[0], "");
     EXPECT_EQ(s.port.sim.Commands(), std::vector<std::string>(GetParam().writes, "ATI3"));
@@ -162,9 +162,9 @@ TEST_P(WriteFailureTest, EndsTheExchangeWithoutReading) {
     ASSERT_TRUE(s.OpenCom1());
     s.port.sim.HangUp();
     s.exchange.Resp_Buf[1] = "kept";
-    const std::int64_t start = Now_Ms();
+    const std::int64_t start = s.port.clock.Now_Ms();
     int n = s.exchange.Send_Cmd("ATI3", 1, s.exchange.Resp_Buf, GetParam().maxIdx);
-    EXPECT_LT(Now_Ms() - start, 900);  // not one time-out spent reading
+    EXPECT_LT(s.port.clock.Now_Ms() - start, 900);  // not one time-out spent reading
     EXPECT_EQ(n, 1);
     EXPECT_EQ(s.exchange.Resp_Buf[0], "");
     EXPECT_EQ(s.exchange.Resp_Buf[1], "kept");
@@ -215,11 +215,11 @@ TEST(ExchangeTest, HangUpMidAnswerFailsWithoutHanging) {
         c.faults["AT$A0"].hangUpAfterLines = 2;
     });
     ASSERT_TRUE(s.OpenCom1());
-    const std::int64_t start = Now_Ms();
+    const std::int64_t start = s.port.clock.Now_Ms();
     int n = s.exchange.Send_Cmd("AT$A0", 5, s.exchange.Resp_Buf, 20);
     EXPECT_EQ(n, 1);
     EXPECT_EQ(s.exchange.Resp_Buf[0], "");
-    EXPECT_LT(Now_Ms() - start, 3000);  // well inside one time-out of 5 s
+    EXPECT_LT(s.port.clock.Now_Ms() - start, 3000);  // well inside one time-out of 5 s
     EXPECT_EQ(s.exchange.Busy_Flag, 0);
 }
 
@@ -234,28 +234,34 @@ TEST(ExchangeTest, HangUpIsReportedInDiagnosticMode) {
     EXPECT_EQ(s.toolkit.shown[0].style, MB_ICONEXCLAMATION);
 }
 
+// A handler run from the event pump while a listing arrives tries an exchange of its own with the
+// shared answer buffer, after the running exchange has stored its first lines.
 TEST(ExchangeTest, NestedExchangeIsRefusedAndTouchesNothing) {
-    SerialStack s([](sim::SimConfig& c) { c.faults["ATI3"].delayMs = 300; });
+    SerialStack s([](sim::SimConfig& c) {
+        c.faults["AT$A0"].lines = Numbered(6);
+        c.faults["AT$A0"].lines.push_back("OK");
+        c.bytesPerSecond = 200;  // the lines arrive one by one, with events between them
+    });
     ASSERT_TRUE(s.OpenCom1());
-    RespBuf inner;
-    inner[1] = "kept";
-    int innerResult = 0;
+    RespBuf& resp = s.exchange.Resp_Buf;
+    int innerResult = -99;
     int busyInside = 0;
     std::size_t pointersInside = 0;
     s.toolkit.onEvents = [&] {
-        if (innerResult != 0) return;
+        if (innerResult != -99 || resp[1] != "LINE2") return;
         busyInside = s.exchange.Busy_Flag;
         pointersInside = s.toolkit.pointerHistory.size();
-        innerResult = s.exchange.Send_Cmd("ATI4", 1, inner, 20);
+        innerResult = s.exchange.Send_Cmd("ATI4", 1, resp, 20);
     };
-    int n = s.exchange.Send_Cmd("ATI3", 1, s.exchange.Resp_Buf, 20);
-    EXPECT_EQ(innerResult, 1);
-    EXPECT_EQ(inner[0], "");
-    EXPECT_EQ(inner[1], "kept");
+    const int n = s.exchange.Send_Cmd("AT$A0", 5, resp, 20);
+    EXPECT_EQ(innerResult, Exchange::kRefused);
+    EXPECT_TRUE(Exchange::Failed(innerResult, resp));
     EXPECT_EQ(busyInside, -1);
     EXPECT_EQ(s.toolkit.pointerHistory.size(), pointersInside + 1);  // only the restore
-    EXPECT_EQ(Lines(s.exchange.Resp_Buf, n), (std::vector<std::string>{"3.00", "OK"}));
-    EXPECT_EQ(s.port.sim.Commands(), std::vector<std::string>{"ATI3"});
+    std::vector<std::string> expected = Numbered(6);
+    expected.push_back("OK");
+    EXPECT_EQ(Lines(resp, n), expected);
+    EXPECT_EQ(s.port.sim.Commands(), std::vector<std::string>{"AT$A0"});
 }
 
 TEST(ExchangeTest, PointerIsRestoredToWhatItWas) {

@@ -211,9 +211,9 @@ TEST(SerialLineTest, WaitTimeSleepsPastTheDeadlineWithoutEvents) {
     SerialStack s;
     int events = 0;
     s.toolkit.onEvents = [&] { ++events; };
-    const std::int64_t start = Now_Ms();
+    const std::int64_t start = s.port.clock.Now_Ms();
     s.line.Wait_Time(200);
-    EXPECT_GT(Now_Ms() - start, 200);
+    EXPECT_GT(s.port.clock.Now_Ms() - start, 200);
     EXPECT_EQ(events, 0);
 }
 

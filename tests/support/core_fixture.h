@@ -14,7 +14,7 @@ struct CoreOnSim {
         : port(configure), core(toolkit, port.winDir.path()) {}
 
     SimPort port;
-    ScriptedToolkit toolkit;
+    ScriptedToolkit toolkit{port.clock};
     R5Core core;
 };
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "platform/clock.h"
 
 namespace r5::test {
 
@@ -42,12 +41,14 @@ void ScriptedToolkit::DoEvents() {
 
 void ScriptedToolkit::WaitEvents(int fd, std::int64_t deadlineMs) {
     DoEvents();
-    std::int64_t left = deadlineMs - Now_Ms();
+    const std::int64_t left = deadlineMs - Time().Now_Ms();
     if (left <= 0) return;
-    // Short slices keep a stalled peer from holding a test for long past its deadline.
-    int timeout = static_cast<int>(std::min<std::int64_t>(left, 50));
+    // Short slices: the hook runs again soon, and an idle peer lets the clock skip ahead.
+    const int timeout = static_cast<int>(std::min<std::int64_t>(left, 20));
     pollfd p{fd, POLLIN, 0};
-    ::poll(fd >= 0 ? &p : nullptr, fd >= 0 ? 1 : 0, timeout);
+    if (::poll(fd >= 0 ? &p : nullptr, fd >= 0 ? 1 : 0, timeout) == 0) {
+        Time().Idle_Until(deadlineMs);
+    }
 }
 
 void ScriptedToolkit::WinHelp(const std::string& /*helpPath*/, int command, int data) {

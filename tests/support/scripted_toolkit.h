@@ -1,5 +1,6 @@
 // A toolkit for core tests: message boxes are answered from a queue and recorded; waits sleep in
-// poll() on the serial descriptor; a hook can run "events" from inside a wait.
+// poll() on the serial descriptor, in slices after which the clock may skip ahead; a hook can run
+// "events" from inside a wait.
 #pragma once
 
 #include <deque>
@@ -19,6 +20,8 @@ struct ShownMessage {
 
 class ScriptedToolkit : public Toolkit {
 public:
+    explicit ScriptedToolkit(Clock& clock = System_Clock()) : Toolkit(clock) {}
+
     // Answers for the next message boxes, in order. With none queued a box answers as Esc would.
     std::deque<int> answers;
     std::vector<ShownMessage> shown;

@@ -31,7 +31,9 @@ sim::Simulator& Configured(sim::Simulator& sim,
 
 SimPort::SimPort(const std::function<void(sim::SimConfig&)>& configure)
     : com1_("R5_COM1", Configured(sim, configure).SlavePath()),
-      winDirEnv_("R5_WINDIR", winDir.path().string()) {}
+      winDirEnv_("R5_WINDIR", winDir.path().string()) {
+    clock.peerIdle = [this] { return sim.Idle(); };
+}
 
 SerialStack::SerialStack(const std::function<void(sim::SimConfig&)>& configure,
                          SerialVariant variant)

@@ -14,6 +14,7 @@
 #include "core/settings/setting_table.h"
 #include "tests/support/scripted_toolkit.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_clock.h"
 #include "tools/r5sim/simulator.h"
 
 namespace r5::test {
@@ -31,13 +32,15 @@ class ScopedEnv {
     std::optional<std::string> old_;
 };
 
-// A started simulator on COM1 and an empty Windows directory.
+// A started simulator on COM1, an empty Windows directory, and a clock that skips the waits
+// that only the simulator could end while it is idle.
 class SimPort {
   public:
     explicit SimPort(const std::function<void(sim::SimConfig&)>& configure = {});
 
     sim::Simulator sim;
     TempDir winDir;
+    TestClock clock;
 
   private:
     ScopedEnv com1_;
@@ -54,7 +57,7 @@ struct SerialStack {
     bool OpenCom1();
 
     SimPort port;
-    ScriptedToolkit toolkit;
+    ScriptedToolkit toolkit{port.clock};
     SettingTable table;
     SerialLine line;
     Exchange exchange;

@@ -52,8 +52,10 @@ std::vector<std::string> BuiltIn(const std::string& cmd, SimConfig& config,
 Reply Answer(const std::string& cmd, SimConfig& config, AdapterSettings& settings) {
     Reply reply;
     auto fault = config.faults.find(cmd);
+    if (fault != config.faults.end() && fault->second.times == 0) fault = config.faults.end();
     if (fault != config.faults.end()) {
-        const CommandFault& f = fault->second;
+        CommandFault& f = fault->second;
+        if (f.times > 0) --f.times;
         if (f.silent) return reply;
         reply.delayMs = f.delayMs;
         reply.hangUpAfterLines = f.hangUpAfterLines;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,6 +24,11 @@ std::int64_t NowUs() {
 void CloseFd(int& fd) {
     if (fd >= 0) ::close(fd);
     fd = -1;
+}
+
+void CloseFd(std::atomic<int>& fd) {
+    const int old = fd.exchange(-1);
+    if (old >= 0) ::close(old);
 }
 
 }  // namespace
@@ -96,6 +102,14 @@ void Simulator::CloseLine() {
     hungUp_ = true;
 }
 
+bool Simulator::Idle() const {
+    if (!running_ || hungUp_) return true;
+    int waiting = 0;
+    const int fd = master_;
+    if (fd >= 0 && ::ioctl(fd, FIONREAD, &waiting) == 0 && waiting > 0) return false;
+    return !working_;
+}
+
 std::vector<std::string> Simulator::Commands() const {
     std::lock_guard lock(mutex_);
     return commands_;
@@ -122,10 +136,13 @@ void Simulator::Run() {
             continue;  // the loop condition tells whether to stop
         }
         if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+            // Marked before the read, so that Idle() sees either the bytes still on the line or
+            // the simulator at work.
+            working_ = true;
             ssize_t n = ::read(master_, buffer, sizeof buffer);
-            if (n > 0) {
-                TakeBytes(buffer, static_cast<int>(n));
-            } else if (n < 0 && errno != EAGAIN && errno != EINTR) {
+            if (n > 0) TakeBytes(buffer, static_cast<int>(n));
+            working_ = false;
+            if (n < 0 && errno != EAGAIN && errno != EINTR) {
                 // The slave side is gone for good; wait for Stop rather than spin.
                 SleepUntil(NowUs() + 50'000);
             }

@@ -30,6 +30,7 @@ struct CommandFault {
     int delayMs = 0;                 // wait this long before answering
     std::vector<std::string> lines;  // when not empty: these lines, no result line added
     int hangUpAfterLines = -1;       // >= 0: drop the line after this many answer lines
+    int times = -1;                  // how many more times the fault applies; -1: always
 };
 
 struct SimConfig {
@@ -82,6 +83,10 @@ class Simulator {
     void ClearCommands();
     // Waits until at least `count` commands have arrived; false after `timeoutMs`.
     bool WaitForCommands(std::size_t count, int timeoutMs) const;
+    // True while the adapter has nothing to do: no command waiting on the line or being answered,
+    // no answer on its way. A stopped or hung-up simulator is idle. Tests use it to let their
+    // clock skip a time-out that nothing can interrupt.
+    bool Idle() const;
     // Bytes that crossed the line in each direction since Start.
     std::uint64_t BytesReceived() const { return bytesIn_; }
     std::uint64_t BytesSent() const { return bytesOut_; }
@@ -96,7 +101,7 @@ class Simulator {
     bool SleepUntil(std::int64_t untilUs);
     void CloseLine();
 
-    int master_ = -1;
+    std::atomic<int> master_{-1};
     int slaveHold_ = -1;  // keeps the slave side alive while no program has it open
     int wake_[2] = {-1, -1};
     std::string slavePath_;
@@ -107,6 +112,7 @@ class Simulator {
     std::int64_t inputFreeUs_ = 0;   // paced input: when the last byte received arrives
     std::int64_t outputFreeUs_ = 0;  // paced output: when the line is free again
     std::atomic<bool> stop_{false};
+    std::atomic<bool> working_{false};  // between taking bytes off the line and being done
     std::atomic<bool> hungUp_{false};
     std::atomic<std::uint64_t> bytesIn_{0};
     std::atomic<std::uint64_t> bytesOut_{0};

@@ -5,7 +5,7 @@
 
 namespace r5::test {
 
-AnsweredToolkit::AnsweredToolkit() {
+AnsweredToolkit::AnsweredToolkit(Clock& clock) : QtToolkit(clock) {
     responder = [this](const std::string& text, int style, const std::string& title) {
         shown.push_back({text, style, title});
         if (onMessage) onMessage(shown.back());
@@ -23,7 +23,7 @@ int AnsweredToolkit::CountShown(const std::string& text) const {
 }
 
 GuiFixture::GuiFixture(const std::function<void(sim::SimConfig&)>& configure)
-    : port(configure), core(toolkit, port.winDir.path()) {}
+    : port(configure), toolkit(port.clock), core(toolkit, port.winDir.path()) {}
 
 GuiFixture::~GuiFixture() {
     menu_.reset();

@@ -22,7 +22,7 @@ class QWidget;
 namespace r5::test {
 
 struct AnsweredToolkit : QtToolkit {
-    AnsweredToolkit();
+    explicit AnsweredToolkit(Clock& clock);
 
     // How many message boxes with exactly this text were shown.
     int CountShown(const std::string& text) const;
