@@ -140,11 +140,7 @@ bool SerialLine::Open_Port(const std::string& port, bool& retry) {
     }
     code = Comm_Id->SetCommState(st);
     if (code < 0) {
-        // The first line setting cannot be the user's fault: it is told as an unusable port
-        // rather than as the silent or diagnostic-only codes of a later speed change, while the
-        // diagnostic line keeps the driver's own code.
-        const bool unusable = code == IE_DEFAULT || code == IE_BAUDRATE;
-        Report("SetCommState", unusable ? IE_HARDWARE : code, code, retry);
+        Report_FirstSetting(code, retry);
         Close_Port();
         return false;
     }
@@ -200,6 +196,14 @@ void SerialLine::Wait_Time(int ms) {
 
 void SerialLine::Comm_ErrMsg(const std::string& api, int code, bool& retry) {
     Report(api, code, code, retry);
+}
+
+void SerialLine::Report_FirstSetting(int code, bool& retry) {
+    // The first line setting cannot be the user's fault: it is told as an unusable port rather
+    // than as the silent or diagnostic-only codes of a later speed change, while the diagnostic
+    // line keeps the driver's own code.
+    const bool unusable = code == IE_DEFAULT || code == IE_BAUDRATE;
+    Report("SetCommState", unusable ? IE_HARDWARE : code, code, retry);
 }
 
 void SerialLine::Report(const std::string& api, int code, int driverCode, bool& retry) {

@@ -36,6 +36,8 @@ class SerialLine {
     // Busy wait without events, as the connection check wants; sleeps rather than spins.
     void Wait_Time(int ms);
     void Comm_ErrMsg(const std::string& api, int code, bool& retry);
+    // The message for the open's first line setting failing with driver error `code`.
+    void Report_FirstSetting(int code, bool& retry);
 
     Toolkit& UI() { return toolkit_; }
     const SerialVariant& Variant() const { return variant_; }

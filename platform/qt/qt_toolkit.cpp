@@ -19,26 +19,35 @@ namespace {
 // How long window events wait at most while an exchange waits for the adapter.
 constexpr int kEventSliceMs = 20;
 
+// A button of a message box: the caption a Japanese desktop gives it, its role, its result.
+struct BoxButton {
+    const char* caption;
+    QMessageBox::ButtonRole role;
+    int result;
+};
+constexpr BoxButton kOk{"OK", QMessageBox::AcceptRole, IDOK};
+constexpr BoxButton kCancel{"キャンセル", QMessageBox::RejectRole, IDCANCEL};
+constexpr BoxButton kYes{"はい(&Y)", QMessageBox::YesRole, IDYES};
+constexpr BoxButton kNo{"いいえ(&N)", QMessageBox::NoRole, IDNO};
+constexpr BoxButton kRetry{"再試行(&R)", QMessageBox::AcceptRole, IDRETRY};
+
 struct BoxButtons {
-    std::vector<std::pair<QMessageBox::StandardButton, int>> buttons;  // in the style's order
-    int escapeResult;  // what Esc and the close box give
+    std::vector<BoxButton> buttons;  // in the style's order
+    int escapeResult;                // what Esc and the close box give
 };
 
 BoxButtons ButtonsOf(int style) {
     switch (style & 0x0F) {
         case MB_OKCANCEL:
-            return {{{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}}, IDCANCEL};
+            return {{kOk, kCancel}, IDCANCEL};
         case MB_YESNOCANCEL:
-            return {{{QMessageBox::Yes, IDYES},
-                     {QMessageBox::No, IDNO},
-                     {QMessageBox::Cancel, IDCANCEL}},
-                    IDCANCEL};
+            return {{kYes, kNo, kCancel}, IDCANCEL};
         case MB_YESNO:
-            return {{{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}}, IDNO};
+            return {{kYes, kNo}, IDNO};
         case MB_RETRYCANCEL:
-            return {{{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}}, IDCANCEL};
+            return {{kRetry, kCancel}, IDCANCEL};
         default:
-            return {{{QMessageBox::Ok, IDOK}}, IDOK};
+            return {{kOk}, IDOK};
     }
 }
 
@@ -65,8 +74,8 @@ int QtToolkit::MsgBox(const std::string& text, int style, const std::string& tit
     box.setTextFormat(Qt::PlainText);
     const BoxButtons layout = ButtonsOf(style);
     std::vector<std::pair<QPushButton*, int>> buttons;
-    for (const auto& [standard, result] : layout.buttons) {
-        buttons.emplace_back(box.addButton(standard), result);
+    for (const BoxButton& b : layout.buttons) {
+        buttons.emplace_back(box.addButton(QString::fromUtf8(b.caption), b.role), b.result);
     }
     const std::size_t defaultIndex = (style & MB_DEFBUTTON2) && buttons.size() > 1 ? 1 : 0;
     box.setDefaultButton(buttons[defaultIndex].first);

@@ -78,12 +78,19 @@ void frmKanni_Comm::optCommPort_Click(int index) {
 
 void frmKanni_Comm::cmdYES_Click() {
     core.Com_Port = optCommPort_->Choice(optCommPort_->Selected()).code;
+    answered_ = true;
     close();
 }
 
 void frmKanni_Comm::cmdNO_Click() {
     core.Continue_Flag = 0;
+    answered_ = true;
     close();
+}
+
+void frmKanni_Comm::Form_Unload() {
+    if (!answered_) core.Continue_Flag = 0;
+    ScreenFrame::Form_Unload();
 }
 
 }  // namespace r5

@@ -15,6 +15,8 @@ class frmKanni_Comm : public ScreenFrame {
 
   protected:
     void Form_Fill() override;
+    // Closed by the window manager, the dialog answers as "いいえ" does.
+    void Form_Unload() override;
 
   private:
     void optCommPort_Click(int index);
@@ -22,6 +24,7 @@ class frmKanni_Comm : public ScreenFrame {
     void cmdNO_Click();
 
     OptionGroup* optCommPort_;
+    bool answered_ = false;  // one of the two buttons closed the dialog
 };
 
 }  // namespace r5

@@ -92,7 +92,11 @@ void frmKanni_menu::BuildIconBar() {
         pic->setAutoRaise(true);
         pic->setFocusPolicy(Qt::NoFocus);  // tabbing does not walk through the icon bar
         connect(pic, &QToolButton::clicked, this, [this, i] { picCommand_GotFocus(i); });
-        auto* lbl = new QLabel(QString::fromUtf8(e.caption), central);
+        // The caption shows the entry's key, underlined as a menu's would be.
+        auto* lbl = new QLabel(
+            QStringLiteral("%1(<u>%2</u>)").arg(QString::fromUtf8(e.caption)).arg(QChar(e.key)),
+            central);
+        lbl->setTextFormat(Qt::RichText);
         lbl->setObjectName(QString("lblCommand_%1").arg(i));
         lbl->installEventFilter(this);
         const bool available = e.open != nullptr;

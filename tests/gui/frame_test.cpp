@@ -112,6 +112,37 @@ class FrameTest : public QObject {
         }
     }
 
+    // The texts ask for 「はい」 or 「いいえ」: the buttons say so, in the style's order.
+    void messageBoxButtonsSpeakJapanese() {
+        const struct {
+            int style;
+            QStringList captions;
+        } cases[] = {
+            {MB_OK, {"OK"}},
+            {MB_OKCANCEL, {"OK", "キャンセル"}},
+            {MB_YESNO | MB_ICONQUESTION, {"はい(&Y)", "いいえ(&N)"}},
+            {MB_YESNOCANCEL | MB_ICONQUESTION, {"はい(&Y)", "いいえ(&N)", "キャンセル"}},
+            {MB_RETRYCANCEL, {"再試行(&R)", "キャンセル"}},
+        };
+        QtToolkit toolkit;
+        for (const auto& c : cases) {
+            QStringList seen;
+            QTimer::singleShot(0, [&seen] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box) return;
+                for (QAbstractButton* button : box->buttons()) {
+                    seen << button->text();
+                }
+                QTest::keyClick(box, Qt::Key_Escape);
+            });
+            toolkit.MsgBox("text", c.style, kProductTitle);
+            seen.sort();
+            QStringList expected = c.captions;
+            expected.sort();
+            QCOMPARE(seen, expected);
+        }
+    }
+
     void waitPointerIsBalanced() {
         QtToolkit toolkit;
         toolkit.SetMousePointer(POINTER_HOURGLASS);

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QtTest>
 
@@ -56,15 +57,18 @@ class MenuTest : public QObject {
     void iconBar() {
         GuiFixture f([](SimConfig& c) { c.version = "2.30"; });
         StartUp(f);
-        const char* captions[] = {"ｱﾅﾛｸﾞAﾎﾟｰﾄ登録",    "ｱﾅﾛｸﾞBﾎﾟｰﾄ登録", "ｱﾅﾛｸﾞCﾎﾟｰﾄ登録",
-                                  "ｱﾅﾛｸﾞﾎﾟｰﾄ共通登録", "ﾃﾞｰﾀﾎﾟｰﾄ登録",   "短縮・識別番号登録",
-                                  "各種情報表示",      "詳細設定",       "共通ｱﾄﾞﾚｽ登録",
-                                  "ﾊﾟｹｯﾄ通信設定"};
+        // Each caption shows the key that opens its entry.
+        const char* captions[] = {"ｱﾅﾛｸﾞAﾎﾟｰﾄ登録(A)", "ｱﾅﾛｸﾞBﾎﾟｰﾄ登録(B)",
+                                  "ｱﾅﾛｸﾞCﾎﾟｰﾄ登録(C)", "ｱﾅﾛｸﾞﾎﾟｰﾄ共通登録(X)",
+                                  "ﾃﾞｰﾀﾎﾟｰﾄ登録(D)",   "短縮・識別番号登録(T)",
+                                  "各種情報表示(G)",   "詳細設定(P)",
+                                  "共通ｱﾄﾞﾚｽ登録(K)",  "ﾊﾟｹｯﾄ通信設定(E)"};
         for (int i = 0; i < 10; ++i) {
             auto* pic = f.Menu().findChild<QToolButton*>(QString("picCommand_%1").arg(i));
             auto* lbl = f.Menu().findChild<QLabel*>(QString("lblCommand_%1").arg(i));
             QVERIFY(pic && lbl);
-            QCOMPARE(lbl->text(), QString(captions[i]));
+            QCOMPARE(QTextDocumentFragment::fromHtml(lbl->text()).toPlainText(),
+                     QString(captions[i]));
             QVERIFY(pic->isVisible());
             // Only the analog port screens are part of the program so far.
             QCOMPARE(pic->isEnabled(), i <= 2);

@@ -36,14 +36,19 @@ const std::vector<std::string> kListings = {"AT/S0", "AT*H",  "AT*P?", "AT$A0", 
                                             "AT#HB", "AT$C0", "AT#HC", "AT$D0", "AT$H",  "AT$N0",
                                             "AT#H",  "AT&H",  "AT$M0", "AT\\S0"};
 
-// The COM port dialog answered by clicking `option` (empty: none) and then `button`.
+// The COM port dialog answered by clicking `option` (empty: none) and then `button` (empty: the
+// window manager closes the dialog).
 std::function<void(ScreenFrame&)> AnswerPortDialog(QString option, QString button,
                                                    int* opened = nullptr) {
     return [=](ScreenFrame& dialog) {
         if (opened) ++*opened;
         dialog.Open();
         if (!option.isEmpty()) QVERIFY(GuiFixture::Click(dialog, option));
-        QVERIFY(GuiFixture::Click(dialog, button));
+        if (button.isEmpty()) {
+            QVERIFY(dialog.close());
+        } else {
+            QVERIFY(GuiFixture::Click(dialog, button));
+        }
     };
 }
 
@@ -191,6 +196,8 @@ class StartupTest : public QObject {
                                       << "cmdYES" << true;
         QTest::newRow("COM3 and no") << "optCommPort_2"
                                      << "cmdNO" << false;
+        QTest::newRow("COM3 and closed") << "optCommPort_2"
+                                         << "" << false;
     }
     void failingPortOffersAnother() {
         QFETCH(QString, option);

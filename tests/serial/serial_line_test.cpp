@@ -91,6 +91,33 @@ const ErrMsgCase kErrMsgs[] = {
 
 INSTANTIATE_TEST_SUITE_P(SerialLine, CommErrMsgTest, ::testing::ValuesIn(kErrMsgs));
 
+// The open's first line setting never fails in silence; the diagnostic line keeps the driver's
+// code. A pseudo-terminal takes every setting, so the report is driven directly.
+TEST(SerialLineTest, FirstSettingFailureIsAnUnusablePort) {
+    struct Case {
+        int code;
+        bool diagnostics;
+        std::string text;
+    };
+    const Case cases[] = {
+        {-5, false, kUnusable},
+        {-12, false, kUnusable},
+        {-5, true, std::string(kUnusable) + "\n\n" + Diag("SetCommState", "-5:FFFB")},
+        {-12, true, std::string(kUnusable) + "\n\n" + Diag("SetCommState", "-12:FFF4")},
+        {-11, true, std::string(kMalfunction) + "\n\n" + Diag("SetCommState", "-11:FFF5")},
+    };
+    for (const Case& c : cases) {
+        SerialStack s;
+        if (c.diagnostics) s.table.Set_Setting("DEBUG", "COMMERRORMSG", "Y");
+        s.toolkit.answers = {IDOK};
+        bool retry = false;
+        s.line.Report_FirstSetting(c.code, retry);
+        ASSERT_EQ(s.toolkit.shown.size(), 1u) << c.code;
+        EXPECT_EQ(s.toolkit.shown[0].text, c.text) << c.code;
+        EXPECT_EQ(retry, c.code != -11) << c.code;
+    }
+}
+
 struct OpenFailureCase {
     const char* name;
     const char* device;  // nullptr: held by another program

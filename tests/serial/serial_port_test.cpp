@@ -83,7 +83,8 @@ TEST_F(PtyPortTest, CountsWaitingBytesAndFlushesThem) {
     ASSERT_TRUE(sim.sim.WaitForCommands(1, 2000));
     CommStatus stat;
     const std::int64_t deadline = System_Clock().Now_Ms() + 2000;
-    while (port->GetCommError(stat) == 0 && stat.cbInQue < 14 && System_Clock().Now_Ms() < deadline) {
+    while (port->GetCommError(stat) == 0 && stat.cbInQue < 14 &&
+           System_Clock().Now_Ms() < deadline) {
         ::usleep(10'000);
     }
     EXPECT_EQ(stat.cbInQue, 14);  // CR LF "3.00" CR LF CR LF "OK" CR LF
