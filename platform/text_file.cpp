@@ -36,6 +36,50 @@ int CreateTemp(const std::filesystem::path& file, std::filesystem::path& temp) {
     return -1;
 }
 
+struct BytesRead {
+    ReadStatus status;
+    std::string bytes;  // what was read before the end or the failure
+};
+
+BytesRead ReadBytes(const std::filesystem::path& file) {
+    // Plain reads: a folder where the file should be is a failed read, never an exception out
+    // of the stream library. Non-blocking, so that a pipe or a device cannot stall the program.
+    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const bool missing = errno == ENOENT || errno == ENOTDIR;
+        return {missing ? ReadStatus::Missing : ReadStatus::Incomplete, {}};
+    }
+    BytesRead read{ReadStatus::Whole, {}};
+    char buffer[8192];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) read.status = ReadStatus::Incomplete;
+        if (n <= 0) break;
+        read.bytes.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return read;
+}
+
+// Lines end at CR LF, LF or a lone CR. The text after the last end is a line of its own only
+// when `keepUnended`.
+std::vector<std::string> SplitLines(std::string_view bytes, bool keepUnended) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        const size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            if (keepUnended) lines.emplace_back(bytes.substr(start));
+            break;
+        }
+        lines.emplace_back(bytes.substr(start, end - start));
+        start = end + 1;
+        if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
+    }
+    return lines;
+}
+
 // The rename is only durable once the folder's entry is on disk too.
 void SyncFolder(const std::filesystem::path& folder) {
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -46,35 +90,10 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& file) {
-    // Plain reads: a folder or an unreadable device where the file should be is "no file", never
-    // an exception out of the stream library.
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    std::string bytes;
-    char buffer[8192];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        bytes.append(buffer, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < bytes.size()) {
-        size_t lf = bytes.find('\n', start);
-        size_t end = lf == std::string::npos ? bytes.size() : lf;
-        std::string line = bytes.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
-        start = end + 1;
-    }
-    return lines;
+LinesRead ReadLines(const std::filesystem::path& file) {
+    BytesRead read = ReadBytes(file);
+    // A line cut off by a failed read would pass for a whole one.
+    return {read.status, SplitLines(read.bytes, read.status == ReadStatus::Whole)};
 }
 
 bool WriteLinesAtomic(const std::filesystem::path& file, const std::vector<std::string>& lines) {
@@ -87,6 +106,8 @@ bool WriteLinesAtomic(const std::filesystem::path& file, const std::vector<std::
     struct stat old {};
     const bool exists = ::stat(file.c_str(), &old) == 0;
     if (exists && (old.st_mode & 0222) == 0) return false;
+    // Nor is a file that cannot be read whole: the caller could not have kept what it holds.
+    if (ReadBytes(file).status == ReadStatus::Incomplete) return false;
 
     const auto folder = file.parent_path();
     std::error_code ec;

@@ -44,10 +44,12 @@ class SettingTable {
     void Revert_Setting(const std::string& section, const std::string& key);
     std::string Get_SettingOrig(const std::string& section, const std::string& key) const;
 
-    // Missing file, section or key: the row keeps its default.
+    // Missing file, section or key: the row keeps its default. A read that fails part-way keeps
+    // what was read before the failure.
     void Load_IniSettings();
-    // One atomic rewrite of the file. False when the file could not be written; it then
-    // keeps what it had.
+    // One atomic rewrite of the file. False when the file could not be written, or exists but
+    // could not be read whole (its sections and keys the table does not hold would be lost); it
+    // then keeps what it had.
     bool Save_IniSettings(const SaveFilter& filter);
 
     const SettingRow& Row(int row) const { return rows_.at(row); }
