@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <optional>
 #include <system_error>
 
 namespace r5 {
@@ -80,12 +81,60 @@ std::vector<std::string> SplitLines(std::string_view bytes, bool keepUnended) {
     return lines;
 }
 
+// Where `file` leads through symbolic links: a link stays a link, its target is replaced.
+// Nothing on a loop or a link that cannot be read.
+std::optional<std::filesystem::path> FollowLinks(std::filesystem::path file) {
+    for (int hop = 0; hop < 40; ++hop) {  // the kernel's own limit
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, ec))) return file;
+        const auto link = std::filesystem::read_symlink(file, ec);
+        if (ec) return std::nullopt;
+        file = link.is_absolute() ? link : file.parent_path() / link;
+    }
+    return std::nullopt;
+}
+
+// Whether the file at `target` (not a link) may be replaced; `mode` gets its permissions when it
+// exists.
+bool MayReplace(const std::filesystem::path& target, std::optional<mode_t>& mode) {
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0) {
+        // Only a regular file: a device or a pipe (behind a link, say) stays what it is.
+        if (!S_ISREG(old.st_mode)) return false;
+        // A file marked read-only is not replaced, even where the rename would be allowed.
+        if ((old.st_mode & 0222) == 0) return false;
+        mode = old.st_mode & 07777;
+    }
+    // Nor is a file that cannot be read whole: the caller could not have kept what it holds.
+    return ReadBytes(target).status != ReadStatus::Incomplete;
+}
+
 // The rename is only durable once the folder's entry is on disk too.
 void SyncFolder(const std::filesystem::path& folder) {
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+
+// Writes `bytes` to a temporary file beside `target`, with `mode` when given, and renames it
+// over `target`.
+bool ReplaceWith(const std::filesystem::path& target, std::string_view bytes,
+                 std::optional<mode_t> mode) {
+    std::filesystem::path temp;
+    int fd = CreateTemp(target, temp);
+    if (fd < 0) return false;
+
+    // A replaced file keeps its permissions.
+    bool ok = (!mode || ::fchmod(fd, *mode) == 0) && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    SyncFolder(target.parent_path());
+    return true;
 }
 
 }  // namespace
@@ -102,33 +151,14 @@ bool WriteLinesAtomic(const std::filesystem::path& file, const std::vector<std::
         bytes += line;
         bytes += "\r\n";
     }
-    // A file marked read-only is not replaced, even where the rename would be allowed.
-    struct stat old {};
-    const bool exists = ::stat(file.c_str(), &old) == 0;
-    if (exists && (old.st_mode & 0222) == 0) return false;
-    // Nor is a file that cannot be read whole: the caller could not have kept what it holds.
-    if (ReadBytes(file).status == ReadStatus::Incomplete) return false;
-
     const auto folder = file.parent_path();
     std::error_code ec;
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
     if (ec) return false;
 
-    std::filesystem::path temp;
-    int fd = CreateTemp(file, temp);
-    if (fd < 0) return false;
-
-    // A replaced file keeps its permissions.
-    bool ok = (!exists || ::fchmod(fd, old.st_mode & 07777) == 0) && WriteAll(fd, bytes) &&
-              ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temp.c_str(), file.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    SyncFolder(folder);
-    return true;
+    const auto target = FollowLinks(file);
+    std::optional<mode_t> mode;
+    return target && MayReplace(*target, mode) && ReplaceWith(*target, bytes, mode);
 }
 
 std::string WithoutLineBreaks(std::string_view text) {

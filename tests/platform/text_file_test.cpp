@@ -110,5 +110,71 @@ TEST_F(TextFileTest, TellsAMissingFileFromOneThatCannotBeReadWhole) {
     EXPECT_EQ(ReadLines(dir / "plain" / "R5.TEL").status, ReadStatus::Missing);
 }
 
+std::vector<std::string> TempFiles(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        if (e.path().extension() == ".tmp") names.push_back(e.path().filename().string());
+    }
+    return names;
+}
+
+TEST_F(TextFileTest, ASaveReplacesTheFileALinkLeadsToAndKeepsItsPermissions) {
+    const fs::path real = dir / "real" / "R5.TEL";
+    const struct {
+        const char* name;
+        std::function<void()> make;  // makes `file`, a link or not
+        fs::path replaced;
+        bool existed;
+    } cases[] = {
+        {"a plain file", [&] { test::WriteBytes(file, "old\r\n"); }, file, true},
+        {"an absolute link", [&] { fs::create_symlink(real, file); }, real, true},
+        {"a relative link", [&] { fs::create_symlink("real/R5.TEL", file); }, real, true},
+        {"a link to a link",
+         [&] {
+             fs::create_symlink("real/R5.TEL", dir / "middle");
+             fs::create_symlink("middle", file);
+         },
+         real, true},
+        {"a link to a file not yet made", [&] { fs::create_symlink(real, file); }, real, false},
+    };
+    // Neither the default of a new file nor of the temporary one.
+    const auto perms = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    for (const auto& c : cases) {
+        fs::remove_all(dir.path());
+        fs::create_directories(real.parent_path());
+        if (c.existed) test::WriteBytes(real, "old\r\n");
+        c.make();
+        if (c.existed) fs::permissions(c.replaced, perms);
+        const bool wasLink = fs::is_symlink(file);
+        const fs::path linkTarget = wasLink ? fs::read_symlink(file) : fs::path();
+
+        ASSERT_TRUE(WriteLinesAtomic(file, {"new"})) << c.name;
+        EXPECT_EQ(test::ReadBytes(c.replaced), "new\r\n") << c.name;
+        if (c.existed) {
+            EXPECT_EQ(fs::status(c.replaced).permissions(), perms) << c.name;
+        }
+        EXPECT_EQ(fs::is_symlink(file), wasLink) << c.name;
+        if (wasLink) {
+            std::error_code notALink;
+            EXPECT_EQ(fs::read_symlink(file, notALink), linkTarget) << c.name;
+        }
+        EXPECT_EQ(TempFiles(dir.path()), std::vector<std::string>()) << c.name;
+        EXPECT_EQ(TempFiles(real.parent_path()), std::vector<std::string>()) << c.name;
+    }
+}
+
+TEST_F(TextFileTest, ASaveReplacesOnlyARegularFile) {
+    // A pipe reads as an empty file, yet is no file to replace; so would a device be.
+    const fs::path pipe = dir / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_symlink(pipe, file);
+    for (const auto& path : {pipe, file}) {
+        EXPECT_FALSE(WriteLinesAtomic(path, {"new"})) << path;
+        EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
+        EXPECT_TRUE(fs::is_symlink(file));
+        EXPECT_EQ(TempFiles(dir.path()), std::vector<std::string>());
+    }
+}
+
 }  // namespace
 }  // namespace r5
