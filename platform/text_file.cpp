@@ -4,8 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <mutex>
 #include <optional>
 #include <system_error>
 
@@ -79,6 +83,60 @@ std::vector<std::string> SplitLines(std::string_view bytes, bool keepUnended) {
         if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
     }
     return lines;
+}
+
+// Saves of this process take turns. So while one sweeps leftovers, no temporary file of this
+// process is being written: one that bears our pid was left by an earlier process that had it.
+std::mutex& SaveTurn() {
+    static std::mutex turn;
+    return turn;
+}
+
+bool AllDigits(std::string_view s) {
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The pid in "<name>.<pid>.<n>.tmp", the name CreateTemp gives a temporary file of `name`;
+// nothing for any other name.
+std::optional<pid_t> TempFilePid(std::string_view entry, std::string_view name) {
+    constexpr std::string_view kSuffix = ".tmp";
+    if (entry.size() <= name.size() + kSuffix.size() || !entry.starts_with(name) ||
+        entry[name.size()] != '.' || !entry.ends_with(kSuffix)) {
+        return std::nullopt;
+    }
+    const std::string_view numbers =
+        entry.substr(name.size() + 1, entry.size() - name.size() - 1 - kSuffix.size());
+    const size_t dot = numbers.find('.');
+    if (dot == std::string_view::npos || !AllDigits(numbers.substr(0, dot)) ||
+        !AllDigits(numbers.substr(dot + 1))) {
+        return std::nullopt;
+    }
+    pid_t pid = 0;
+    const auto parsed = std::from_chars(numbers.data(), numbers.data() + dot, pid);
+    if (parsed.ec != std::errc() || pid <= 0) return std::nullopt;  // no process has that pid
+    return pid;
+}
+
+bool IsRunning(pid_t pid) {
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+// Removes the temporary files of `target` that saves killed halfway left behind, except those of
+// running processes: another instance may be saving right now.
+void RemoveLeftovers(const std::filesystem::path& target) {
+    const auto folder = target.has_parent_path() ? target.parent_path() : ".";
+    const std::string name = target.filename().string();
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const auto pid = TempFilePid(it->path().filename().native(), name);
+        if (!pid || (*pid != ::getpid() && IsRunning(*pid))) continue;
+        std::error_code ignored;
+        if (it->symlink_status(ignored).type() == std::filesystem::file_type::regular) {
+            std::filesystem::remove(it->path(), ignored);
+        }
+    }
 }
 
 // Where `file` leads through symbolic links: a link stays a link, its target is replaced.
@@ -156,9 +214,12 @@ bool WriteLinesAtomic(const std::filesystem::path& file, const std::vector<std::
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
     if (ec) return false;
 
+    const std::lock_guard turn(SaveTurn());
     const auto target = FollowLinks(file);
     std::optional<mode_t> mode;
-    return target && MayReplace(*target, mode) && ReplaceWith(*target, bytes, mode);
+    if (!target || !MayReplace(*target, mode)) return false;
+    RemoveLeftovers(*target);
+    return ReplaceWith(*target, bytes, mode);
 }
 
 std::string WithoutLineBreaks(std::string_view text) {

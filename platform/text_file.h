@@ -25,8 +25,10 @@ struct LinesRead {
 LinesRead ReadLines(const std::filesystem::path& file);
 
 // Creates the folder when missing, writes the lines with CR LF ends to a temporary file beside
-// `file`, flushes it to disk and renames it over `file`. False when any step failed, or when
-// `file` exists and is read-only (no write permission for anyone) or cannot be read whole (what
+// `file`, flushes it to disk and renames it over `file`. A symbolic link stays a link: the file
+// it leads to is replaced. Temporary files of `file` that earlier saves left behind are removed,
+// unless their process still runs. False when any step failed, or when `file` exists and is no
+// regular file, is read-only (no write permission for anyone) or cannot be read whole (what
 // could not be read would be lost); `file` then keeps what it had.
 bool WriteLinesAtomic(const std::filesystem::path& file, const std::vector<std::string>& lines);
 

@@ -1,5 +1,8 @@
 #include "platform/text_file.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -174,6 +177,49 @@ TEST_F(TextFileTest, ASaveReplacesOnlyARegularFile) {
         EXPECT_TRUE(fs::is_symlink(file));
         EXPECT_EQ(TempFiles(dir.path()), std::vector<std::string>());
     }
+}
+
+// The pid of a process that has ended: a child that exits at once.
+pid_t EndedPid() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(TextFileTest, ASaveRemovesTheTemporaryFilesOfSavesThatDied) {
+    const std::string ended = std::to_string(EndedPid());
+    const std::string own = std::to_string(::getpid());
+    const std::string running = std::to_string(::getppid());
+    const std::vector<std::string> removed = {
+        "R5.TEL." + ended + ".0.tmp",
+        "R5.TEL." + ended + ".17.tmp",
+        // Our pid, yet not our save: they take turns, so one by an earlier process.
+        "R5.TEL." + own + ".3.tmp",
+    };
+    const std::vector<std::string> kept = {
+        "R5.TEL." + running + ".0.tmp",  // another instance may be saving right now
+        "R5.INI." + ended + ".0.tmp",    // another file's
+        "R5.TEL." + ended + ".tmp",
+        "R5.TEL." + ended + ".x.tmp",
+        "R5.TEL." + ended + ".0.tmp.bak",
+        "R5.TEL." + ended + ".0.TMP",
+        "R5.TEL.0.0.tmp",
+        "R5.TEL.99999999999.0.tmp",
+        "xR5.TEL." + ended + ".0.tmp",
+        "R5.TEL.bak",
+    };
+    for (const auto& name : removed) test::WriteBytes(dir / name, "left\r\n");
+    for (const auto& name : kept) test::WriteBytes(dir / name, "kept\r\n");
+    // Named alike but not files the saves make.
+    fs::create_directory(dir / ("R5.TEL." + ended + ".1.tmp"));
+    fs::create_symlink("R5.TEL.bak", dir / ("R5.TEL." + ended + ".2.tmp"));
+
+    ASSERT_TRUE(WriteLinesAtomic(file, {"new"}));
+    for (const auto& name : removed) EXPECT_FALSE(fs::exists(dir / name)) << name;
+    for (const auto& name : kept) EXPECT_EQ(test::ReadBytes(dir / name), "kept\r\n") << name;
+    EXPECT_TRUE(fs::is_directory(dir / ("R5.TEL." + ended + ".1.tmp")));
+    EXPECT_TRUE(fs::is_symlink(dir / ("R5.TEL." + ended + ".2.tmp")));
 }
 
 }  // namespace
