@@ -57,6 +57,11 @@ class SettingTable {
     SettingRow& MutableRow(int row) { return rows_.at(row); }
     const std::filesystem::path& IniFile() const { return iniFile_; }
 
+    // Called by Set_Setting with a pair no row holds. The program leaves it empty: such a call
+    // changes nothing and says nothing. Tests make it fail, since the pair is a typo that would
+    // lose a setting without a trace.
+    std::function<void(const std::string& section, const std::string& key)> OnUnknownSetting;
+
   private:
     std::array<SettingRow, kRows> rows_;
     std::filesystem::path iniFile_;

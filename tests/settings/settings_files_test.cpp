@@ -14,6 +14,7 @@
 #include "core/settings/tel_table.h"
 #include "platform/text_codec.h"
 #include "tests/platform/special_files.h"
+#include "tests/settings/strict_table.h"
 #include "tests/support/temp_dir.h"
 
 namespace r5 {
@@ -51,6 +52,8 @@ const std::string kTelBytes = "a,1,\r\nb,2,\r\nc,3,";
 
 class SettingsFilesTest : public ::testing::Test {
   protected:
+    SettingsFilesTest() { test::FailOnUnknownSetting(table); }
+
     // Loads both files, which stand in the folder but cannot be read whole; checks what was
     // read, then that both saves fail and leave the folder as it was.
     void LoadThenSavesRefuse(bool readsLeadingLines) {
