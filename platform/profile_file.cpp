@@ -105,10 +105,10 @@ ProfileDocument ProfileDocument::Load(const std::filesystem::path& file) {
     ProfileDocument doc;
     // CR and LF never occur inside a CP932 character, so cutting the bytes into lines first and
     // decoding each line gives the same text as decoding the whole file.
-    if (auto raw = ReadLines(file)) {
-        for (auto& line : *raw) doc.lines_.push_back(Cp932ToUtf8(line));
-        doc.raw_ = std::move(*raw);
-    }
+    LinesRead read = ReadLines(file);
+    for (auto& line : read.lines) doc.lines_.push_back(Cp932ToUtf8(line));
+    doc.raw_ = std::move(read.lines);
+    doc.readWhole_ = read.status != ReadStatus::Incomplete;
     return doc;
 }
 
@@ -154,7 +154,7 @@ void ProfileDocument::RemoveSection(std::string_view section) {
 }
 
 bool ProfileDocument::Save(const std::filesystem::path& file) const {
-    return WriteLinesAtomic(file, raw_);
+    return readWhole_ && WriteLinesAtomic(file, raw_);
 }
 
 void ProfileDocument::SetLine(size_t index, std::string text) {

@@ -16,7 +16,8 @@ namespace r5 {
 
 class ProfileDocument {
   public:
-    // A missing or unreadable file gives an empty document.
+    // A missing or unreadable file gives an empty document; a read that failed part-way, the
+    // lines read before the failure.
     static ProfileDocument Load(const std::filesystem::path& file);
 
     // The value, or `def` when the section or key is missing. The result is cut to at most
@@ -30,8 +31,9 @@ class ProfileDocument {
 
     void RemoveSection(std::string_view section);
 
-    // Creates the folder when missing; CR LF line ends, CP932. False when anything failed; the
-    // old file is then left whole.
+    // Creates the folder when missing; CR LF line ends, CP932. False when anything failed, and
+    // always for a document whose file could not be read whole: saving it would drop the part
+    // not read. The old file is then left whole.
     bool Save(const std::filesystem::path& file) const;
 
     const std::vector<std::string>& Lines() const { return lines_; }
@@ -44,6 +46,7 @@ class ProfileDocument {
     // Each line's bytes as read, so that an untouched line is written back exactly even where
     // CP932 -> UTF-8 -> CP932 would not give the same bytes (duplicate codes, damaged bytes).
     std::vector<std::string> raw_;
+    bool readWhole_ = true;  // a document made in memory holds all it should
 };
 
 }  // namespace r5

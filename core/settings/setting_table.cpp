@@ -78,7 +78,11 @@ void SettingTable::Set_TblRow(int row, const std::string& section, const std::st
 
 void SettingTable::Set_Setting(const std::string& section, const std::string& key,
                                const std::string& value) {
-    if (auto* row = FindRow(rows_, section, key)) row->Value = value;
+    if (auto* row = FindRow(rows_, section, key)) {
+        row->Value = value;
+    } else if (OnUnknownSetting) {
+        OnUnknownSetting(section, key);
+    }
 }
 
 std::string SettingTable::Get_Setting(const std::string& section, const std::string& key) const {

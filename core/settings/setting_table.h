@@ -44,16 +44,23 @@ class SettingTable {
     void Revert_Setting(const std::string& section, const std::string& key);
     std::string Get_SettingOrig(const std::string& section, const std::string& key) const;
 
-    // Missing file, section or key: the row keeps its default.
+    // Missing file, section or key: the row keeps its default. A read that fails part-way keeps
+    // what was read before the failure.
     void Load_IniSettings();
-    // One atomic rewrite of the file. False when the file could not be written; it then
-    // keeps what it had.
+    // One atomic rewrite of the file. False when the file could not be written, or exists but
+    // could not be read whole (its sections and keys the table does not hold would be lost); it
+    // then keeps what it had.
     bool Save_IniSettings(const SaveFilter& filter);
 
     const SettingRow& Row(int row) const { return rows_.at(row); }
     // Rows may be changed directly by the updater's save (it empties keys of removed sections).
     SettingRow& MutableRow(int row) { return rows_.at(row); }
     const std::filesystem::path& IniFile() const { return iniFile_; }
+
+    // Called by Set_Setting with a pair no row holds. The program leaves it empty: such a call
+    // changes nothing and says nothing. Tests make it fail, since the pair is a typo that would
+    // lose a setting without a trace.
+    std::function<void(const std::string& section, const std::string& key)> OnUnknownSetting;
 
   private:
     std::array<SettingRow, kRows> rows_;

@@ -64,10 +64,11 @@ void TelTable::Get_TelEntry3(const std::string& key, std::string& name, std::str
 
 void TelTable::Load_TelFile() {
     Init_TelTable();
-    const auto lines = ReadLines(telFile_);
-    if (!lines) return;
-    for (int k = 0; k < kEntries && k < static_cast<int>(lines->size()); ++k) {
-        if ((*lines)[k] != kNullEntry) rows_[k].Value = Cp932ToUtf8((*lines)[k]);
+    // After a read error the entries read before it are kept; the save then refuses to
+    // replace the file, so the rest is not lost either.
+    const auto lines = ReadLines(telFile_).lines;
+    for (int k = 0; k < kEntries && k < static_cast<int>(lines.size()); ++k) {
+        if (lines[k] != kNullEntry) rows_[k].Value = Cp932ToUtf8(lines[k]);
     }
 }
 

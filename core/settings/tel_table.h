@@ -26,8 +26,8 @@ class TelTable {
                        std::string& subaddress) const;
 
     void Load_TelFile();
-    // Ten lines, written to a temporary file and renamed over the old one. False on failure;
-    // the old file is then left whole.
+    // Ten lines, written to a temporary file and renamed over the old one. False on failure,
+    // and when the old file exists but cannot be read whole; it is then left as it was.
     bool Save_TelFile() const;
 
     const TelRow& Row(int row) const { return rows_.at(row); }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/text_codec.h"
+#include "tests/platform/special_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace r5 {
@@ -94,13 +95,26 @@ TEST_F(ProfileFileTest, CutsValuesToTheBufferWithoutSplittingACharacter) {
     }
 }
 
-TEST_F(ProfileFileTest, ReadsBareLineFeedsAndALastLineWithoutEnd) {
-    test::WriteBytes(file, "[S]\nA=1\r\nB=2");
+TEST_F(ProfileFileTest, ReadsBareLineFeedsLoneCarriageReturnsAndALastLineWithoutEnd) {
+    test::WriteBytes(file, "[S]\nA=1\r\nC=3\rB=2");
     const ProfileDocument doc = ProfileDocument::Load(file);
     EXPECT_EQ(doc.Get("S", "A", "", 200), "1");
     EXPECT_EQ(doc.Get("S", "B", "", 200), "2");
+    EXPECT_EQ(doc.Get("S", "C", "", 200), "3");
     ASSERT_TRUE(doc.Save(file));
-    EXPECT_EQ(test::ReadBytes(file), "[S]\r\nA=1\r\nB=2\r\n");
+    EXPECT_EQ(test::ReadBytes(file), "[S]\r\nA=1\r\nC=3\r\nB=2\r\n");
+}
+
+TEST_F(ProfileFileTest, ADocumentReadOnlyInPartIsNeverSaved) {
+    test::PipeWithWriter pipe(file, "[S]\r\nA=1\r\nB=cut off");
+    ASSERT_TRUE(pipe.ok());
+    ProfileDocument doc = ProfileDocument::Load(file);
+    EXPECT_EQ(doc.Get("S", "A", "", 200), "1");
+    EXPECT_EQ(doc.Get("S", "B", "missing", 200), "missing");
+    doc.Set("S", "A", "2");
+    // Not even elsewhere: the document lacks the rest of its file.
+    EXPECT_FALSE(doc.Save(dir / "copy.ini"));
+    EXPECT_FALSE(fs::exists(dir / "copy.ini"));
 }
 
 struct WriteCase {

@@ -7,6 +7,7 @@
 #include "core/settings/setting_table.h"
 #include "platform/profile_file.h"
 #include "platform/text_codec.h"
+#include "tests/settings/strict_table.h"
 #include "tests/support/temp_dir.h"
 
 namespace r5 {
@@ -46,6 +47,8 @@ std::vector<std::string> DiskLines(const std::string& bytes) {
 
 class SettingSaveTest : public ::testing::Test {
   protected:
+    SettingSaveTest() { test::FailOnUnknownSetting(table); }
+
     test::TempDir dir;
     fs::path file = dir / "R5.INI";
     SettingTable table{file};

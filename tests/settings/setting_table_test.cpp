@@ -4,8 +4,11 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/text_codec.h"
+#include "tests/settings/strict_table.h"
 #include "tests/support/temp_dir.h"
 
 namespace r5 {
@@ -17,11 +20,14 @@ constexpr const char* kData = "簡易ﾃﾞｰﾀﾎﾟｰﾄ";
 
 class SettingTableTest : public ::testing::Test {
   protected:
+    SettingTableTest() { test::FailOnUnknownSetting(table); }
+
     test::TempDir dir;
     SettingTable table{dir / "R5.INI"};
 };
 
 TEST_F(SettingTableTest, LookupsMatchSectionAndKeyExactly) {
+    table.OnUnknownSetting = nullptr;  // as in the program: the unknown pairs below are on purpose
     table.Set_Setting(kPort, "COMﾎﾟｰﾄ", "COM4");
     EXPECT_EQ(table.Get_Setting(kPort, "COMﾎﾟｰﾄ"), "COM4");
     EXPECT_EQ(table.Row(2).Value, "COM4");
@@ -38,6 +44,22 @@ TEST_F(SettingTableTest, LookupsMatchSectionAndKeyExactly) {
     EXPECT_EQ(table.Get_Setting("DEBUG", "COMMERRORMSG"), "N");
     EXPECT_EQ(table.Get_Setting(kData, "ｱﾅﾛｸﾞﾎﾟｰﾄ"), "");
     EXPECT_EQ(table.Get_Setting(kPort, "comﾎﾟｰﾄ"), "");
+}
+
+TEST_F(SettingTableTest, SetSettingReportsAPairTheTableDoesNotHold) {
+    std::vector<std::pair<std::string, std::string>> reported;
+    table.OnUnknownSetting = [&](const std::string& section, const std::string& key) {
+        reported.emplace_back(section, key);
+    };
+    table.Set_Setting(kPort, "COMﾎﾟｰﾄ", "COM4");
+    table.Set_Setting(kData, "ｱﾅﾛｸﾞﾎﾟｰﾄ", "T");
+    table.Set_Setting("debug", "COMMERRORMSG", "Y");
+    // Only Set_Setting: reading an unknown pair loses nothing.
+    table.Get_Setting(kData, "ｱﾅﾛｸﾞﾎﾟｰﾄ");
+    const std::vector<std::pair<std::string, std::string>> expected = {{kData, "ｱﾅﾛｸﾞﾎﾟｰﾄ"},
+                                                                       {"debug", "COMMERRORMSG"}};
+    EXPECT_EQ(reported, expected);
+    EXPECT_EQ(table.Get_Setting(kData, "ｱﾅﾛｸﾞﾎﾟｰﾄ"), "");
 }
 
 TEST_F(SettingTableTest, RevertTakesTheLoadedValue) {
