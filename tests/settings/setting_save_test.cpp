@@ -7,7 +7,7 @@
 #include "core/settings/setting_table.h"
 #include "platform/profile_file.h"
 #include "platform/text_codec.h"
-#include "tests/settings/strict_table.h"
+#include "tests/support/strict_table.h"
 #include "tests/support/temp_dir.h"
 
 namespace r5 {

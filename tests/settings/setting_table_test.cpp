@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/text_codec.h"
-#include "tests/settings/strict_table.h"
+#include "tests/support/strict_table.h"
 #include "tests/support/temp_dir.h"
 
 namespace r5 {

@@ -14,7 +14,7 @@
 #include "core/settings/tel_table.h"
 #include "platform/text_codec.h"
 #include "tests/platform/special_files.h"
-#include "tests/settings/strict_table.h"
+#include "tests/support/strict_table.h"
 #include "tests/support/temp_dir.h"
 
 namespace r5 {

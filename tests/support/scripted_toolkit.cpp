@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-
 namespace r5::test {
 
 int ScriptedToolkit::EscapeAnswer(int style) {

@@ -19,7 +19,7 @@ struct ShownMessage {
 };
 
 class ScriptedToolkit : public Toolkit {
-public:
+  public:
     explicit ScriptedToolkit(Clock& clock = System_Clock()) : Toolkit(clock) {}
 
     // Answers for the next message boxes, in order. With none queued a box answers as Esc would.
@@ -40,7 +40,7 @@ public:
     // The answer Esc gives for a style.
     static int EscapeAnswer(int style);
 
-private:
+  private:
     int pointer_ = POINTER_DEFAULT;
     bool inEvents_ = false;
 };

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "tests/support/strict_table.h"
+
 namespace r5::test {
 
 ScopedEnv::ScopedEnv(std::string name, const std::string& value) : name_(std::move(name)) {
@@ -41,7 +43,9 @@ SerialStack::SerialStack(const std::function<void(sim::SimConfig&)>& configure,
       table(port.winDir / "R5.INI"),
       line(toolkit, table, std::move(variant)),
       exchange(line),
-      connection(line, exchange) {}
+      connection(line, exchange) {
+    FailOnUnknownSetting(table);
+}
 
 bool SerialStack::OpenCom1() {
     bool retry = false;

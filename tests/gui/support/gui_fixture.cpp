@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QWidget>
+#include <QtTest>
 
 namespace r5::test {
 
@@ -23,7 +24,14 @@ int AnsweredToolkit::CountShown(const std::string& text) const {
 }
 
 GuiFixture::GuiFixture(const std::function<void(sim::SimConfig&)>& configure)
-    : port(configure), toolkit(port.clock), core(toolkit, port.winDir.path()) {}
+    : port(configure), toolkit(port.clock), core(toolkit, port.winDir.path()) {
+    // A pair the table does not hold is a typo that would lose a setting without a trace.
+    core.Setting_Table.OnUnknownSetting = [](const std::string& section, const std::string& key) {
+        QTest::qFail(
+            ("Set_Setting with a pair the table does not hold: " + section + " / " + key).c_str(),
+            __FILE__, __LINE__);
+    };
+}
 
 GuiFixture::~GuiFixture() {
     menu_.reset();
