@@ -34,8 +34,6 @@ class Exchange {
         return n == kRefused || (n == 1 && resp[0].empty());
     }
 
-    LineIO& IO() { return io_; }
-
     RespBuf Resp_Buf;
     int Busy_Flag = 0;  // -1 while an exchange runs
 

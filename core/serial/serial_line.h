@@ -40,7 +40,6 @@ class SerialLine {
     void Report_FirstSetting(int code, bool& retry);
 
     Toolkit& UI() { return toolkit_; }
-    const SerialVariant& Variant() const { return variant_; }
 
     std::unique_ptr<SerialPort> Comm_Id;  // the open device; empty while none is open
     std::string Port_Name;                // "COM1".."COM5" while open, else ""

@@ -53,9 +53,6 @@ class SettingTable {
     bool Save_IniSettings(const SaveFilter& filter);
 
     const SettingRow& Row(int row) const { return rows_.at(row); }
-    // Rows may be changed directly by the updater's save (it empties keys of removed sections).
-    SettingRow& MutableRow(int row) { return rows_.at(row); }
-    const std::filesystem::path& IniFile() const { return iniFile_; }
 
     // Called by Set_Setting with a pair no row holds. The program leaves it empty: such a call
     // changes nothing and says nothing. Tests make it fail, since the pair is a typo that would

@@ -31,7 +31,6 @@ class TelTable {
     bool Save_TelFile() const;
 
     const TelRow& Row(int row) const { return rows_.at(row); }
-    const std::filesystem::path& TelFile() const { return telFile_; }
 
     // True (-1 in the original) until the list screen is closed with its end button.
     bool Tel_Untouched = true;
