@@ -2,7 +2,6 @@
 // settings and restore the adapter's modes, and the exits that are refused.
 #include "tests/gui/support/gui_fixture.h"
 
-#include <QTimer>
 #include <QtTest>
 #include <filesystem>
 
@@ -166,15 +165,16 @@ class ExitTest : public QObject {
 
     // While an exchange runs, and once the exit has begun, closing and the icon bar do nothing.
     void closeRefusedWhileBusy() {
-        GuiFixture f([](SimConfig& c) { c.faults["ATZ1"].delayMs = 400; });
+        GuiFixture f([](SimConfig& c) { c.faults["ATZ1"].delayMs = 200; });
         StartUp(f);
         bool busySeen = false;
-        QTimer::singleShot(150, [&] {
-            busySeen = f.core.Busy_Flag() != 0;
+        f.toolkit.onEvents = [&] {
+            if (busySeen || f.core.Busy_Flag() == 0) return;
+            busySeen = true;
             f.Menu().close();
             f.Menu().picCommand_GotFocus(0);
             f.Menu().menu_Version_Click();
-        });
+        };
         f.toolkit.answers = {r5::IDYES};
         r5::Do_Initialize(f.core);
         QVERIFY(busySeen);

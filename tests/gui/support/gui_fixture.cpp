@@ -17,6 +17,14 @@ AnsweredToolkit::AnsweredToolkit(Clock& clock) : QtToolkit(clock) {
     };
 }
 
+void AnsweredToolkit::DoEvents() {
+    QtToolkit::DoEvents();
+    if (!onEvents || inEvents_) return;
+    inEvents_ = true;
+    onEvents();
+    inEvents_ = false;
+}
+
 int AnsweredToolkit::CountShown(const std::string& text) const {
     int count = 0;
     for (const ShownMessage& m : shown) count += m.text == text ? 1 : 0;

@@ -32,6 +32,14 @@ struct AnsweredToolkit : QtToolkit {
     std::vector<ShownMessage> shown;
     // Runs while a message box is up, before it is answered.
     std::function<void(const ShownMessage&)> onMessage;
+    // Runs each time the window events are let run, as an event would in the middle of an
+    // exchange; not inside itself.
+    std::function<void()> onEvents;
+
+    void DoEvents() override;
+
+  private:
+    bool inEvents_ = false;
 };
 
 struct GuiFixture {
