@@ -1,6 +1,6 @@
 // The setting catalogue: every setting that the settings model keeps and the settings table
-// stores, described once (see setting_description.h). The store procedures, the screens and the
-// updater's writers read it; no other code holds a choice's digit or code.
+// stores, described once (see setting_description.h). The store procedures and the screens read
+// it, and so will the updater's writers; no other code holds a choice's digit or code.
 //
 // A setting kept per port is one row with a place per port. Rows are named after their model
 // members, without the port letter for a setting kept per port (Port_PortUse stands for
