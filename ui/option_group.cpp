@@ -9,10 +9,15 @@ namespace r5 {
 
 OptionGroup::OptionGroup(const QString& name, std::span<const OptionChoice> choices,
                          QGroupBox* frame)
-    : QObject(frame), choices_(choices), frame_(frame), group_(new QButtonGroup(this)) {
+    : QObject(frame),
+      choices_(choices.begin(), choices.end()),
+      frame_(frame),
+      group_(new QButtonGroup(this)) {
     QLayout* layout = frame->layout() ? frame->layout() : new QVBoxLayout(frame);
     for (std::size_t i = 0; i < choices.size(); ++i) {
-        auto* option = new QRadioButton(QString::fromUtf8(choices[i].caption), frame);
+        const std::string_view caption = choices[i].caption;
+        auto* option = new QRadioButton(
+            QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), frame);
         option->setObjectName(QStringLiteral("%1_%2").arg(name).arg(i));
         group_->addButton(option, static_cast<int>(i));
         layout->addWidget(option);

@@ -7,7 +7,7 @@
 #include <QString>
 #include <functional>
 #include <span>
-#include <string>
+#include <string_view>
 #include <vector>
 
 class QButtonGroup;
@@ -19,9 +19,9 @@ namespace r5 {
 // One row of a choice table. The row's position in its table is the option index, which is
 // also the element index of the settings-model group.
 struct OptionChoice {
-    const char* caption;
-    const char* digit;  // what the setting command sends
-    const char* code;   // what the settings table stores
+    std::string_view caption;
+    std::string_view digit;  // what the setting command sends
+    std::string_view code;   // what the settings table stores
 };
 
 class OptionGroup : public QObject {
@@ -44,7 +44,7 @@ class OptionGroup : public QObject {
     void OnClick(std::function<void(int)> handler);
 
   private:
-    std::span<const OptionChoice> choices_;
+    std::vector<OptionChoice> choices_;
     QGroupBox* frame_;
     QButtonGroup* group_;
     std::vector<QRadioButton*> options_;

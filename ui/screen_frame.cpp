@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/forms/form_texts.h"
 #include "core/r5_core.h"
@@ -107,18 +108,33 @@ void ScreenFrame::Install_InputCheck(QLineEdit* box, int limit, int mode) {
     r5::Install_InputCheck(box, core.toolkit, limit, mode);
 }
 
+CmdOutcomes ScreenFrame::Register(const std::vector<RegCommand>& commands,
+                                  const std::function<void(const CmdOutcomes&)>& store) {
+    CmdOutcomes outcomes(commands.size(), CmdOutcome::NotSent);
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const RegCommand& command = commands[i];
+        const int n = core.Send_Cmd(command.text, command.timeoutSec, core.Resp_Buf(), 20);
+        if (core.exchange.LastIsOK(n, core.Resp_Buf())) {
+            outcomes[i] = CmdOutcome::Accepted;
+            continue;
+        }
+        outcomes[i] = CmdOutcome::Failed;
+        if (command.onFailure != OnFailure::Tolerate) {
+            Message(kCmdFailedMsg, MB_OK | MB_ICONEXCLAMATION);
+        }
+        if (command.onFailure == OnFailure::Stop) return outcomes;
+    }
+    store(outcomes);
+    close();
+    return outcomes;
+}
+
 bool ScreenFrame::Register(const std::vector<std::string>& commands, int timeoutSec,
                            const std::function<void()>& store) {
-    for (const std::string& command : commands) {
-        const int n = core.Send_Cmd(command, timeoutSec, core.Resp_Buf(), 20);
-        if (!core.exchange.LastIsOK(n, core.Resp_Buf())) {
-            Message(kCmdFailedMsg, MB_OK | MB_ICONEXCLAMATION);
-            return false;
-        }
-    }
-    store();
-    close();
-    return true;
+    std::vector<RegCommand> stopping;
+    for (const std::string& text : commands) stopping.push_back({text, timeoutSec});
+    const CmdOutcomes outcomes = Register(stopping, [&store](const CmdOutcomes&) { store(); });
+    return std::ranges::find(outcomes, CmdOutcome::Failed) == outcomes.end();
 }
 
 int ScreenFrame::Message(const std::string& text, int style) {

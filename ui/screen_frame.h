@@ -25,6 +25,24 @@ namespace r5 {
 
 struct R5Core;
 
+// How a registration takes a command whose last answer line is not "OK".
+enum class OnFailure {
+    Stop,      // the failure message; the registration stops there, the screen open, nothing stored
+    GoOn,      // the failure message, then the next command
+    Tolerate,  // no message: the adapter lacks the setting; the next command
+};
+
+// One command of a registration.
+struct RegCommand {
+    std::string text;
+    int timeoutSec = 1;
+    OnFailure onFailure = OnFailure::Stop;
+};
+
+// What became of each command of a registration, in the order of the commands.
+enum class CmdOutcome { Accepted, Failed, NotSent };
+using CmdOutcomes = std::vector<CmdOutcome>;
+
 struct FrameConfig {
     QString formTitle;        // lblFormTitle; empty for none
     QString areaTitle;        // Set_Caption's area title; empty leaves the caption alone
@@ -74,10 +92,15 @@ class ScreenFrame : public QDialog {
     void Install_InputCheck(QLineEdit* box, int limit, int mode);
 
     // Registration: sends the commands (one per setting group, built from the choices taken
-    // once when registration starts) in order through Send_Cmd. At the first whose last answer
-    // line is not "OK", shows the failure message and returns false with the screen open;
-    // commands already accepted stay applied and nothing is stored. Otherwise runs `store` and
-    // closes the screen.
+    // once when registration starts) in order through Send_Cmd. A command whose last answer line
+    // is not "OK" is taken as its policy says; at a failed Stop command the registration ends
+    // with the screen open: commands already accepted stay applied and nothing is stored.
+    // Otherwise runs `store` with the outcome of each command and closes the screen. Returns the
+    // outcomes.
+    CmdOutcomes Register(const std::vector<RegCommand>& commands,
+                         const std::function<void(const CmdOutcomes&)>& store);
+    // The same with every command stopping at its failure, all with one time-out. True when
+    // stored.
     bool Register(const std::vector<std::string>& commands, int timeoutSec,
                   const std::function<void()>& store);
 

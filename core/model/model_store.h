@@ -1,23 +1,22 @@
 // The store procedures: copy parts of the settings model into the settings table, one
-// Set_Setting per key, a one-hot group as the code of its first marked element.
+// Set_Setting per key, in the order of the keys each one lists, with the code that the setting
+// catalogue gives for the model's value.
 #pragma once
 
-#include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 
+#include "core/model/setting_description.h"
 #include "core/model/settings_model.h"
 
 namespace r5 {
 
 class SettingTable;
 
-// The code of a one-hot group: the code of its first element that is 1; the paired text instead
-// when that element is the group's last and a text is paired with it; empty when no element is 1
-// or the choice has no code.
-std::string CodeOf(std::span<const std::int16_t> group, std::span<const std::string_view> codes,
-                   const std::string* pairedText = nullptr);
+// Stores one setting kept in `section`: Set_Setting with its code (CodeOf). Nothing is stored
+// when the setting is not kept in that section.
+void StoreSetting(const SettingEntry& setting, std::string_view section, const SettingsModel& model,
+                  SettingTable& table);
 
 // Everything Clear_Model clears but the packet groups; the BOD section only when FW_Major is
 // not "2".
@@ -45,9 +44,7 @@ void Store_PacketCommon(const SettingsModel& model, SettingTable& table);
 // Writes only the section of profile Pkt_ProfileNo (0 to 9).
 void Store_PacketProfile(const SettingsModel& model, SettingTable& table, int Pkt_ProfileNo);
 
-// The section names the store procedures write.
-std::string SimplePortSection(char port);  // 'A', 'B', 'C', 'D'
-std::string DetailPortSection(char port);  // 'A', 'B', 'C', 'D'
+// The section of PAD profile Pkt_ProfileNo (0 to 9); empty for any other number.
 std::string PacketProfileSection(int Pkt_ProfileNo);
 
 }  // namespace r5

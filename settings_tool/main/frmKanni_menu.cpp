@@ -19,10 +19,15 @@
 namespace r5 {
 namespace {
 
+// Null when the screen refuses the port handed over: it is then not opened.
 using OpenScreen = ScreenFrame* (*)(R5Core&, QWidget*);
 
+// The port comes from the hand-over label, which names it for the number screens as well.
 ScreenFrame* OpenAnalogue(R5Core& core, QWidget* opener) {
-    return new frmKanni_Analogue(core, opener);
+    const auto* label = opener->findChild<QLabel*>(QStringLiteral("lblAnalogPort"));
+    const std::optional<AdapterPort> port =
+        label ? ParseAdapterPort(label->text().toStdString()) : std::nullopt;
+    return port ? frmKanni_Analogue::Create(core, opener, *port) : nullptr;
 }
 
 struct Entry {
@@ -191,7 +196,7 @@ void frmKanni_menu::picCommand_GotFocus(int index) {
     const Entry& e = kEntryTable[index];
     if (!e.open || picCommand[index]->isHidden() || !picCommand[index]->isEnabled()) return;
     if (e.handover) lblAnalogPort->setText(e.handover);
-    e.open(core_, this)->Open();
+    if (ScreenFrame* screen = e.open(core_, this)) screen->Open();
 }
 
 void frmKanni_menu::menu_HelpInfo_Click() {

@@ -4,108 +4,46 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <span>
+#include <array>
 
-#include "core/model/model_clear.h"
-#include "core/model/settings_model.h"
+#include "core/model/model_store.h"
+#include "core/model/setting_catalogue.h"
 #include "core/r5_core.h"
 #include "ui/option_group.h"
 
 namespace r5 {
 namespace {
 
-constexpr OptionChoice kPortUse[] = {
-    {"電話", "0", "T"},
-    {"ＦＡＸ／モデム", "1", "F"},
-    {"使用しない", "2", "N"},
-};
-constexpr OptionChoice kCatchPhon[] = {
-    {"ｺｰﾙｳｪｲﾃｨﾝｸﾞ", "1", "C"},
-    {"疑似ｺｰﾙｳｪｲﾃｨﾝｸﾞ", "2", "P"},
-    {"使用しない", "0", "N"},
-};
-constexpr OptionChoice kNumTuchi[] = {
-    {"ＱＮＬネット６４申込内容に従う", "2", "I"},
-    {"発信者番号通知設定する", "1", "Y"},
-    {"発信者番号通知設定しない", "0", "N"},
+constexpr const char* kPortUse[] = {"電話", "ＦＡＸ／モデム", "使用しない"};
+constexpr const char* kCatchPhon[] = {"ｺｰﾙｳｪｲﾃｨﾝｸﾞ", "疑似ｺｰﾙｳｪｲﾃｨﾝｸﾞ", "使用しない"};
+constexpr const char* kNumTuchi[] = {"ＱＮＬネット６４申込内容に従う", "発信者番号通知設定する",
+                                     "発信者番号通知設定しない"};
+
+constexpr OptionField kFields[frmKanni_Analogue::kGroups] = {
+    {"Frame1", "ｱﾅﾛｸﾞﾎﾟｰﾄ", "optPortUse", kPortUse, catalogue::Port_PortUse},
+    {"Frame2", "ｺｰﾙｳｪｲﾃｨﾝｸﾞ", "optCatchPhon", kCatchPhon, catalogue::Port_CallWaiting},
+    {"frameNumTuchi", "発信者番号通知設定", "optNumTuchi", kNumTuchi,
+     catalogue::Port_CallerIdNotify},
 };
 
-struct GroupRow {
-    const char* frameName;
-    const char* frameCaption;
-    const char* optionName;
-    std::span<const OptionChoice> choices;
-    const char* command;  // "AT$" + port + this + "=" + digit
-    const char* key;      // in the port's section
-    OneHot<3>* PortGroups::*model;
-    int designChoice;           // selected before the model is shown; -1 none
-    std::array<int, 3> lookup;  // the order in which model elements are tried when filling
-};
-
-constexpr GroupRow kGroupRows[frmKanni_Analogue::kGroups] = {
-    {"Frame1",
-     "ｱﾅﾛｸﾞﾎﾟｰﾄ",
-     "optPortUse",
-     kPortUse,
-     "1",
-     "ｱﾅﾛｸﾞﾎﾟｰﾄ",
-     &PortGroups::PortUse,
-     2,
-     {0, 1, 2}},
-    {"Frame2",
-     "ｺｰﾙｳｪｲﾃｨﾝｸﾞ",
-     "optCatchPhon",
-     kCatchPhon,
-     "2",
-     "ｺｰﾙｳｪｲﾃｨﾝｸﾞ",
-     &PortGroups::CallWaiting,
-     0,
-     {2, 0, 1}},
-    {"frameNumTuchi",
-     "発信者番号通知設定",
-     "optNumTuchi",
-     kNumTuchi,
-     "9",
-     "発信者番号通知",
-     &PortGroups::CallerIdNotify,
-     -1,
-     {0, 1, 2}},
-};
-
-const char* const kCommonSection = "簡易ｱﾅﾛｸﾞﾎﾟｰﾄ共通";
-const char* const kPriorityKey = "ﾎﾟｰﾄ優先着信";
-constexpr int kNotUsed = 2;  // port-use element of "使用しない"
-
-void Clear_Analog(SettingsModel& model, char port) {
-    switch (port) {
-        case 'A':
-            Clear_AnalogA(model);
-            break;
-        case 'B':
-            Clear_AnalogB(model);
-            break;
-        case 'C':
-            Clear_AnalogC(model);
-            break;
-    }
-}
+constexpr int kNotUsed = 2;     // port-use element of "使用しない"
+constexpr int kNoPriority = 0;  // preferred-port element of "no preferred port"
 
 }  // namespace
 
-frmKanni_Analogue::frmKanni_Analogue(R5Core& core, QWidget* opener)
+frmKanni_Analogue* frmKanni_Analogue::Create(R5Core& core, QWidget* opener, AdapterPort port) {
+    if (port == AdapterPort::Data) return nullptr;
+    return new frmKanni_Analogue(core, opener, port);
+}
+
+frmKanni_Analogue::frmKanni_Analogue(R5Core& core, QWidget* opener, AdapterPort port)
     : ScreenFrame(core, opener,
                   FrameConfig{.formTitle = QStringLiteral("アナログＸポート登録"),
                               .areaTitle = QStringLiteral("簡易設定"),
-                              .helpContext = 2}) {
+                              .helpContext = 2}),
+      m_Port(port),
+      groups_(kFields, catalogue::SimplePortSection(port), this, Body()) {
     setObjectName(QStringLiteral("frmKanni_Analogue"));
-    for (int g = 0; g < kGroups; ++g) {
-        const GroupRow& row = kGroupRows[g];
-        auto* frame = new QGroupBox(QString::fromUtf8(row.frameCaption), this);
-        frame->setObjectName(QString::fromUtf8(row.frameName));
-        Body()->addWidget(frame);
-        groups_[g] = new OptionGroup(QString::fromUtf8(row.optionName), row.choices, frame);
-        if (row.designChoice >= 0) groups_[g]->Select(row.designChoice);
-    }
 
     auto* frame5 = new QGroupBox(this);
     frame5->setObjectName(QStringLiteral("Frame5"));
@@ -131,64 +69,24 @@ frmKanni_Analogue::frmKanni_Analogue(R5Core& core, QWidget* opener)
 }
 
 void frmKanni_Analogue::Form_Fill() {
-    if (auto* label =
-            Opener() ? Opener()->findChild<QLabel*>(QStringLiteral("lblAnalogPort")) : nullptr) {
-        m_Port = label->text().toStdString();
-    }
-    static const QString kFullWidth[] = {QStringLiteral("Ａ"), QStringLiteral("Ｂ"),
-                                         QStringLiteral("Ｃ")};
-    if (m_Port == "A" || m_Port == "B" || m_Port == "C") {
-        lblFormTitle->setText(
-            QStringLiteral("アナログ%1ポート登録").arg(kFullWidth[m_Port[0] - 'A']));
-    }
-    Show_Analogue();
-}
-
-void frmKanni_Analogue::Show_Analogue() {
-    const PortGroups model = PortGroupsOf(core.model, m_Port.empty() ? '\0' : m_Port[0]);
-    for (int g = 0; g < kGroups; ++g) {
-        const GroupRow& row = kGroupRows[g];
-        const OneHot<3>* values = model.*row.model;
-        int found = -1;
-        for (int index : row.lookup) {
-            if (values && (*values)[index] == 1) {
-                found = index;
-                break;
-            }
-        }
-        if (found >= 0) groups_[g]->Select(found);
-    }
-    // A model without a notification value: the adapter has no such setting for this port.
-    if (groups_[NumTuchi]->Selected() < 0) groups_[NumTuchi]->SetEnabled(false);
+    static const std::array<QString, 3> kFullWidth = {QStringLiteral("Ａ"), QStringLiteral("Ｂ"),
+                                                      QStringLiteral("Ｃ")};
+    lblFormTitle->setText(
+        QStringLiteral("アナログ%1ポート登録").arg(kFullWidth[PortIndex(m_Port)]));
+    groups_.Fill(core.model);
+    // A model without a notification value: the adapter has no such setting for this port, and
+    // its command is left out of the registration.
+    if (groups_.Group(NumTuchi).Selected() == kNoChoice) groups_.Group(NumTuchi).SetEnabled(false);
 }
 
 void frmKanni_Analogue::cmdAdd_Click() {
-    Choices choices;
-    for (int g = 0; g < kGroups; ++g) choices[g] = groups_[g]->Selected();
-
-    std::vector<std::string> commands;
-    for (int g = 0; g < kGroups; ++g) {
-        if (choices[g] < 0) continue;  // no notification choice: its command is left out
-        commands.push_back("AT$" + m_Port + kGroupRows[g].command + "=" +
-                           kGroupRows[g].choices[choices[g]].digit);
-    }
-    Register(commands, 1, [this, choices] { Save_Analogue(choices); });
+    const OptionBinding::Choices choices = groups_.Snapshot();
+    Register(groups_.Commands(choices),
+             [this, choices](const CmdOutcomes&) { Save_Analogue(choices); });
 }
 
-void frmKanni_Analogue::Save_Analogue(const Choices& choices) {
-    const char port = m_Port[0];
-    Clear_Analog(core.model, port);
-    const PortGroups model = PortGroupsOf(core.model, port);
-    const std::string section = "簡易ｱﾅﾛｸﾞ" + m_Port + "ﾎﾟｰﾄ";
-    for (int g = 0; g < kGroups; ++g) {
-        const GroupRow& row = kGroupRows[g];
-        std::string code;
-        if (choices[g] >= 0) {
-            (*(model.*row.model))[choices[g]] = 1;
-            code = row.choices[choices[g]].code;
-        }
-        core.Setting_Table.Set_Setting(section, row.key, code);
-    }
+void frmKanni_Analogue::Save_Analogue(const OptionBinding::Choices& choices) {
+    groups_.Store(choices, core.model, core.Setting_Table);
     Reset_PriorityPort();
 }
 
@@ -206,8 +104,9 @@ void frmKanni_Analogue::Reset_PriorityPort() {
         reset = (*portUse[p])[kNotUsed] == 1 && m.Common_PriorityPort[p + 1] == 1;
     }
     if (!reset) return;
-    m.Common_PriorityPort = {1, 0, 0, 0};
-    core.Setting_Table.Set_Setting(kCommonSection, kPriorityKey, "N");
+    m.Common_PriorityPort = {};
+    m.Common_PriorityPort[kNoPriority] = 1;
+    StoreSetting(catalogue::Common_PriorityPort, catalogue::kCommonSection, m, core.Setting_Table);
 }
 
 }  // namespace r5

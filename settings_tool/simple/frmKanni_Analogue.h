@@ -1,20 +1,18 @@
 // Analog port A, B or C: what is connected to it, call waiting and caller-number notification.
-// The port comes from the main window's hand-over label "lblAnalogPort".
 #pragma once
 
-#include <array>
-#include <string>
-
+#include "core/model/adapter_port.h"
+#include "ui/option_binding.h"
 #include "ui/screen_frame.h"
 
 namespace r5 {
 
-class OptionGroup;
-
 class frmKanni_Analogue : public ScreenFrame {
     Q_OBJECT
   public:
-    frmKanni_Analogue(R5Core& core, QWidget* opener);
+    // The screen of analog port `port`; null for a port it does not serve (the data port), so
+    // that no command is ever built for it.
+    static frmKanni_Analogue* Create(R5Core& core, QWidget* opener, AdapterPort port);
 
     // The three groups, in the order their commands are sent.
     enum Group { PortUse, CallWaiting, NumTuchi, kGroups };
@@ -23,16 +21,14 @@ class frmKanni_Analogue : public ScreenFrame {
     void Form_Fill() override;
 
   private:
-    // The chosen option of each group (-1: none), taken once when registration starts.
-    using Choices = std::array<int, kGroups>;
+    frmKanni_Analogue(R5Core& core, QWidget* opener, AdapterPort port);
 
-    void Show_Analogue();
     void cmdAdd_Click();
-    void Save_Analogue(const Choices& choices);
+    void Save_Analogue(const OptionBinding::Choices& choices);
     void Reset_PriorityPort();
 
-    std::string m_Port;  // "A", "B" or "C"
-    std::array<OptionGroup*, kGroups> groups_{};
+    const AdapterPort m_Port;
+    OptionBinding groups_;
 };
 
 }  // namespace r5

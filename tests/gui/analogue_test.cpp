@@ -2,12 +2,14 @@
 // port reset, a refused command and the notification group a model may lack.
 #include "tests/support/sim_fixture.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "core/forms/form_texts.h"
 #include "core/model/settings_model.h"
@@ -45,7 +47,10 @@ struct Screen {
         bool retry = false;
         QVERIFY(f.core.serial.Open_Port("COM1", retry));
         f.core.serial.Port_Name = "COM1";  // as a connection leaves it
-        screen = new frmKanni_Analogue(f.core, &opener.window);
+        const std::optional<AdapterPort> handedOver = ParseAdapterPort(port);
+        QVERIFY(handedOver);
+        screen = frmKanni_Analogue::Create(f.core, &opener.window, *handedOver);
+        QVERIFY(screen);
         screen->Open();
     }
     QRadioButton* Option(const char* name) const {
@@ -233,6 +238,22 @@ class AnalogueTest : public QObject {
             QVERIFY2(f.core.model.Common_PriorityPort == c.expected, c.name);
             QVERIFY2(Setting(f, common, "ﾎﾟｰﾄ優先着信") == c.expectedValue, c.name);
         }
+    }
+
+    // The data port is handed over by the same label, but this screen has no commands for it.
+    void dataPortIsRefused() {
+        const auto screens = [] {
+            return std::ranges::count_if(QApplication::topLevelWidgets(), [](QWidget* w) {
+                return qobject_cast<frmKanni_Analogue*>(w) != nullptr;
+            });
+        };
+        test::GuiFixture f;
+        Opener opener("Data");
+        const auto before = screens();
+        QCOMPARE(ParseAdapterPort("Data"), std::optional(AdapterPort::Data));
+        QVERIFY(!frmKanni_Analogue::Create(f.core, &opener.window, AdapterPort::Data));
+        QCOMPARE(screens(), before);
+        QVERIFY(opener.window.isVisible());
     }
 
     void busyScreenRefusesRegisterAndClose() {
