@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "core/forms/form_texts.h"
 #include "core/r5_core.h"
@@ -119,22 +118,16 @@ CmdOutcomes ScreenFrame::Register(const std::vector<RegCommand>& commands,
             continue;
         }
         outcomes[i] = CmdOutcome::Failed;
-        if (command.onFailure != OnFailure::Tolerate) {
-            Message(kCmdFailedMsg, MB_OK | MB_ICONEXCLAMATION);
-        }
-        if (command.onFailure == OnFailure::Stop) return outcomes;
+        // Only the adapter's "ERROR" says that it lacks the setting; no answer is a failure.
+        const bool refused =
+            !Exchange::Failed(n, core.Resp_Buf()) && core.Resp_Buf()[n - 1] == "ERROR";
+        if (command.onFailure == OnFailure::Tolerate && refused) continue;
+        Message(kCmdFailedMsg, MB_OK | MB_ICONEXCLAMATION);
+        if (command.onFailure != OnFailure::GoOn) return outcomes;
     }
     store(outcomes);
     close();
     return outcomes;
-}
-
-bool ScreenFrame::Register(const std::vector<std::string>& commands, int timeoutSec,
-                           const std::function<void()>& store) {
-    std::vector<RegCommand> stopping;
-    for (const std::string& text : commands) stopping.push_back({text, timeoutSec});
-    const CmdOutcomes outcomes = Register(stopping, [&store](const CmdOutcomes&) { store(); });
-    return std::ranges::find(outcomes, CmdOutcome::Failed) == outcomes.end();
 }
 
 int ScreenFrame::Message(const std::string& text, int style) {

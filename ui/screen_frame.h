@@ -29,7 +29,8 @@ struct R5Core;
 enum class OnFailure {
     Stop,      // the failure message; the registration stops there, the screen open, nothing stored
     GoOn,      // the failure message, then the next command
-    Tolerate,  // no message: the adapter lacks the setting; the next command
+    Tolerate,  // "ERROR" means the adapter lacks the setting: no message, the next command;
+               // no answer at all is a failure that stops as Stop does
 };
 
 // One command of a registration.
@@ -99,10 +100,6 @@ class ScreenFrame : public QDialog {
     // outcomes.
     CmdOutcomes Register(const std::vector<RegCommand>& commands,
                          const std::function<void(const CmdOutcomes&)>& store);
-    // The same with every command stopping at its failure, all with one time-out. True when
-    // stored.
-    bool Register(const std::vector<std::string>& commands, int timeoutSec,
-                  const std::function<void()>& store);
 
     // Shows a message with the product title.
     int Message(const std::string& text, int style);

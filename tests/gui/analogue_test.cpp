@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 
 #include "core/forms/form_texts.h"
@@ -152,11 +151,13 @@ class AnalogueTest : public QObject {
 
     void choicesAreTakenWhenRegistrationStarts() {
         // A click while the first command waits must not reach the store.
-        test::GuiFixture f([](sim::SimConfig& c) { c.faults["AT$A1=0"].delayMs = 200; });
+        test::GuiFixture f;
         SetPort(f.core.model, 'A', 2, 0, 0);
         Screen s(f, "A");
         s.Option("optPortUse_0")->click();
-        QTimer::singleShot(50, [&s] { s.Option("optPortUse_1")->click(); });
+        f.toolkit.onEvents = [&] {
+            if (f.core.Busy_Flag() != 0) s.Option("optPortUse_1")->click();
+        };
         QVERIFY(s.Click("cmdAdd"));
         QCOMPARE(f.port.sim.Commands(),
                  (std::vector<std::string>{"AT$A1=0", "AT$A2=1", "AT$A9=2"}));

@@ -49,14 +49,14 @@ class TestScreen : public ScreenFrame {
         Install_InputCheck(box, 3, 0);
         Connect_Guarded(Add_Button(QStringLiteral("cmdAdd"), QStringLiteral("登録(&S)")), [this] {
             ++adds;
-            Register(commands, 1, [this] { ++stores; });
+            Register(commands, [this](const CmdOutcomes&) { ++stores; });
         });
         Add_CloseButton(QStringLiteral("cmdCancel"), QStringLiteral("ｷｬﾝｾﾙ(&C)"));
         Add_HelpButton();
     }
 
     QLineEdit* box;
-    std::vector<std::string> commands;
+    std::vector<RegCommand> commands;
     int adds = 0;
     int stores = 0;
 };
@@ -263,7 +263,7 @@ class FrameTest : public QObject {
         QWidget opener;
         opener.show();
         QPointer<TestScreen> screen = new TestScreen(f.core, &opener);
-        screen->commands = {"AT$A1=0"};
+        screen->commands = {{"AT$A1=0"}};
         screen->Open();
         QVERIFY(!opener.isVisible());
 
@@ -292,7 +292,7 @@ class FrameTest : public QObject {
         f.core.serial.Port_Name = "COM1";  // as a connection leaves it
         QWidget opener;
         QPointer<TestScreen> screen = new TestScreen(f.core, &opener);
-        screen->commands = {"AT$A1=0", "AT$A2=1", "AT$A9=1"};
+        screen->commands = {{"AT$A1=0"}, {"AT$A2=1"}, {"AT$A9=1"}};
         screen->Open();
         QVERIFY(test::GuiFixture::Click(*screen, QStringLiteral("cmdAdd")));
         QCOMPARE(f.port.sim.Commands(), (std::vector<std::string>{"AT$A1=0", "AT$A2=1"}));
@@ -302,7 +302,7 @@ class FrameTest : public QObject {
         QCOMPARE(screen->stores, 0);
         QVERIFY(screen->isVisible());
 
-        screen->commands = {"AT$A1=0", "AT$A9=1"};
+        screen->commands = {{"AT$A1=0"}, {"AT$A9=1"}};
         QVERIFY(test::GuiFixture::Click(*screen, QStringLiteral("cmdAdd")));
         QTRY_VERIFY(screen.isNull());
         f.core.serial.Close_IfOpen();

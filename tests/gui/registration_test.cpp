@@ -42,17 +42,33 @@ class RegistrationTest : public QObject {
             const char* name;
             std::vector<OnFailure> policies;  // of "AT$M1=1", "AT$M2=2", ...
             std::set<int> refused;            // by the adapter, by position
+            std::set<int> unanswered;
             CmdOutcomes outcomes;
             int messages;
             bool stored;
         } cases[] = {
-            {"all accepted", {kStop, kStop}, {}, {kOK, kOK}, 0, true},
-            {"stop", {kStop, kStop, kStop}, {1}, {kOK, kFailed, kNotSent}, 1, false},
-            {"go on", {kStop, kGoOn, kGoOn, kStop}, {1, 2}, {kOK, kFailed, kFailed, kOK}, 2, true},
-            {"tolerate", {kStop, kTolerate, kStop}, {1}, {kOK, kFailed, kOK}, 0, true},
+            {"all accepted", {kStop, kStop}, {}, {}, {kOK, kOK}, 0, true},
+            {"stop", {kStop, kStop, kStop}, {1}, {}, {kOK, kFailed, kNotSent}, 1, false},
+            {"go on",
+             {kStop, kGoOn, kGoOn, kStop},
+             {1, 2},
+             {},
+             {kOK, kFailed, kFailed, kOK},
+             2,
+             true},
+            {"tolerate", {kStop, kTolerate, kStop}, {1}, {}, {kOK, kFailed, kOK}, 0, true},
+            // No answer is not a refusal: it stops the registration with its message.
+            {"tolerate unanswered",
+             {kStop, kTolerate, kStop},
+             {},
+             {1},
+             {kOK, kFailed, kNotSent},
+             1,
+             false},
             {"stop after go on",
              {kGoOn, kStop, kStop},
              {0, 1},
+             {},
              {kFailed, kFailed, kNotSent},
              2,
              false},
@@ -65,6 +81,7 @@ class RegistrationTest : public QObject {
             }
             test::GuiFixture f([&](sim::SimConfig& config) {
                 for (int i : c.refused) config.faults[commands[i].text].error = true;
+                for (int i : c.unanswered) config.faults[commands[i].text].silent = true;
             });
             bool retry = false;
             QVERIFY(f.core.serial.Open_Port("COM1", retry));
@@ -78,7 +95,10 @@ class RegistrationTest : public QObject {
             QVERIFY2(outcomes == c.outcomes, c.name);
             std::vector<std::string> sent;
             for (std::size_t i = 0; i < commands.size(); ++i) {
-                if (c.outcomes[i] != kNotSent) sent.push_back(commands[i].text);
+                if (c.outcomes[i] == kNotSent) continue;
+                sent.push_back(commands[i].text);
+                // An unanswered command is tried a second time.
+                if (c.unanswered.count(static_cast<int>(i))) sent.push_back(commands[i].text);
             }
             QVERIFY2(f.port.sim.Commands() == sent, c.name);
             QVERIFY2(f.toolkit.CountShown(kCmdFailedMsg) == c.messages, c.name);
