@@ -40,6 +40,7 @@ bool LineIO::Write_Bytes(std::string_view bytes, std::int64_t limitMs) {
                 return false;
             }
             done += n;
+            line_.Bytes_Written += n;
         }
         if (int word = port->GetCommError(stat)) {
             line_.Comm_ErrMsg("GetCommError", word, retry);
@@ -73,6 +74,7 @@ bool LineIO::Receive(std::int64_t deadlineMs) {
                 return false;
             }
             line_.Recv_Buf.append(chunk, n);
+            line_.Bytes_Taken += n;
             return true;
         }
         if (Now_Ms() > deadlineMs) return false;

@@ -184,7 +184,12 @@ bool SerialLine::Set_CommParams(const std::string& baud, const std::string& pari
 }
 
 bool SerialLine::Clear_RecvBuf() {
-    if (Comm_Id) Comm_Id->FlushComm(1);
+    if (Comm_Id) {
+        CommStatus stat;
+        Comm_Id->GetCommError(stat);
+        Bytes_Taken += stat.cbInQue;
+        Comm_Id->FlushComm(1);
+    }
     Recv_Buf.clear();
     return true;
 }

@@ -45,6 +45,10 @@ class SerialLine {
     std::string Port_Name;                // "COM1".."COM5" while open, else ""
     std::string Recv_Buf;                 // received CP932 bytes not yet taken as lines
     std::uint32_t Line_Baud = 9600;       // the speed the open port runs at, bit/s
+    // Bytes this program has moved on its lines since it started: written, and taken off the
+    // receive side (read, or discarded by a flush).
+    std::uint64_t Bytes_Written = 0;
+    std::uint64_t Bytes_Taken = 0;
 
   private:
     // The message for driver error `code`; the diagnostic line names `driverCode`.

@@ -1,5 +1,6 @@
 // The serial line: opening failures and their messages, the line parameters, the busy wait.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <ostream>
 #include <string>
@@ -259,8 +260,8 @@ TEST(SerialLineTest, ClearRecvBufDropsWhatArrived) {
     ASSERT_TRUE(s.OpenCom1());
     RespBuf& resp = s.exchange.Resp_Buf;
     ASSERT_EQ(s.exchange.Send_Cmd("ATI10", 1, resp, 0), 1);  // leaves its "OK" behind
-    s.port.sim.WaitForCommands(1, 1000);
-    s.line.Wait_Time(100);
+    // Until the "OK" has reached the program (read or waiting to be read).
+    for (int i = 0; i < 2000 && !s.port.clock.peerIdle(); ++i) ::usleep(1000);
     EXPECT_TRUE(s.line.Clear_RecvBuf());
     EXPECT_EQ(s.line.Recv_Buf, "");
     EXPECT_EQ(s.exchange.Send_Cmd("", 1, resp, 0), 1);

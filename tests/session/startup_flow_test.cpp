@@ -110,6 +110,7 @@ TEST_P(VersionTest, SplitsTheVersionAndSetsTheMode) {
     CoreOnSim s([&](sim::SimConfig& config) { config.version = c.version; });
     bool retry = false;
     ASSERT_EQ(s.core.connection.Connect_TA("COM1", retry), -1);
+    ASSERT_FALSE(Check_ResultCode(s.core));  // takes the "OK" the model check left behind
     ASSERT_EQ(s.core.TA_Mode(), 1);
     EXPECT_EQ(Get_FWVersion(s.core), c.fails);
     EXPECT_EQ(s.core.TA_Mode(), c.taMode);

@@ -13,6 +13,7 @@ namespace r5::test {
 struct CoreOnSim {
     explicit CoreOnSim(const std::function<void(sim::SimConfig&)>& configure = {})
         : port(configure), core(toolkit, port.winDir.path()) {
+        port.Watch(core.serial);
         FailOnUnknownSetting(core.Setting_Table);
     }
 

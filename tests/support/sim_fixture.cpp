@@ -1,5 +1,7 @@
 #include "tests/support/sim_fixture.h"
 
+#include <sys/ioctl.h>
+
 #include <cstdlib>
 #include <utility>
 
@@ -33,8 +35,14 @@ sim::Simulator& Configured(sim::Simulator& sim,
 
 SimPort::SimPort(const std::function<void(sim::SimConfig&)>& configure)
     : com1_("R5_COM1", Configured(sim, configure).SlavePath()),
-      winDirEnv_("R5_WINDIR", winDir.path().string()) {
-    clock.peerIdle = [this] { return sim.Idle(); };
+      winDirEnv_("R5_WINDIR", winDir.path().string()) {}
+
+void SimPort::Watch(const SerialLine& line) {
+    clock.peerIdle = [this, &line] {
+        int waiting = 0;
+        if (line.Comm_Id) ::ioctl(line.Comm_Id->Fd(), FIONREAD, &waiting);
+        return sim.Idle(line.Bytes_Written, line.Bytes_Taken + static_cast<unsigned>(waiting));
+    };
 }
 
 SerialStack::SerialStack(const std::function<void(sim::SimConfig&)>& configure,
@@ -44,6 +52,7 @@ SerialStack::SerialStack(const std::function<void(sim::SimConfig&)>& configure,
       line(toolkit, table, std::move(variant)),
       exchange(line),
       connection(line, exchange) {
+    port.Watch(line);
     FailOnUnknownSetting(table);
 }
 

@@ -33,10 +33,13 @@ class ScopedEnv {
 };
 
 // A started simulator on COM1, an empty Windows directory, and a clock that skips the waits
-// that only the simulator could end while it is idle.
+// that only the simulator could end while nothing is under way on the line.
 class SimPort {
   public:
     explicit SimPort(const std::function<void(sim::SimConfig&)>& configure = {});
+
+    // Lets the clock skip waits of the program whose serial line is `line`.
+    void Watch(const SerialLine& line);
 
     sim::Simulator sim;
     TempDir winDir;

@@ -102,12 +102,17 @@ void Simulator::CloseLine() {
     hungUp_ = true;
 }
 
-bool Simulator::Idle() const {
+bool Simulator::Idle(std::uint64_t programWrote, std::uint64_t programHas) const {
     if (!running_ || hungUp_) return true;
+    // In this order: bytes counted as taken in were taken by a thread that was working from
+    // before its read until it had answered them.
+    const std::uint64_t taken = bytesIn_;
     int waiting = 0;
     const int fd = master_;
     if (fd >= 0 && ::ioctl(fd, FIONREAD, &waiting) == 0 && waiting > 0) return false;
-    return !working_;
+    if (taken < programWrote) return false;  // still on its way here
+    if (working_) return false;
+    return bytesOut_ <= programHas;  // else still on its way there
 }
 
 std::vector<std::string> Simulator::Commands() const {
@@ -136,7 +141,7 @@ void Simulator::Run() {
             continue;  // the loop condition tells whether to stop
         }
         if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
-            // Marked before the read, so that Idle() sees either the bytes still on the line or
+            // Marked before the read, so that Idle sees either the bytes still on the line or
             // the simulator at work.
             working_ = true;
             ssize_t n = ::read(master_, buffer, sizeof buffer);

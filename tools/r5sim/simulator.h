@@ -83,10 +83,13 @@ class Simulator {
     void ClearCommands();
     // Waits until at least `count` commands have arrived; false after `timeoutMs`.
     bool WaitForCommands(std::size_t count, int timeoutMs) const;
-    // True while the adapter has nothing to do: no command waiting on the line or being answered,
-    // no answer on its way. A stopped or hung-up simulator is idle. Tests use it to let their
-    // clock skip a time-out that nothing can interrupt.
-    bool Idle() const;
+    // True while nothing is under way between the program and the adapter: everything the
+    // program has written (`programWrote` bytes) has been taken in and answered, and everything
+    // sent has reached the program (`programHas` bytes read or waiting to be read). A pty moves
+    // bytes asynchronously, so a byte can be on neither side for a while; counting both ends sees
+    // it. A stopped or hung-up simulator is idle. Tests use it to let their clock skip a time-out
+    // that nothing can interrupt.
+    bool Idle(std::uint64_t programWrote, std::uint64_t programHas) const;
     // Bytes that crossed the line in each direction since Start.
     std::uint64_t BytesReceived() const { return bytesIn_; }
     std::uint64_t BytesSent() const { return bytesOut_; }

@@ -33,6 +33,7 @@ int AnsweredToolkit::CountShown(const std::string& text) const {
 
 GuiFixture::GuiFixture(const std::function<void(sim::SimConfig&)>& configure)
     : port(configure), toolkit(port.clock), core(toolkit, port.winDir.path()) {
+    port.Watch(core.serial);
     // A pair the table does not hold is a typo that would lose a setting without a trace.
     core.Setting_Table.OnUnknownSetting = [](const std::string& section, const std::string& key) {
         QTest::qFail(
