@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <algorithm>
+#include <iterator>
 
 #include "core/forms/form_texts.h"
 #include "core/forms/key_input.h"
