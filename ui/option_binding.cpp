@@ -60,12 +60,15 @@ std::vector<RegCommand> OptionBinding::Commands(const Choices& choices) const {
 }
 
 void OptionBinding::Store(const Choices& choices, SettingsModel& model, SettingTable& table) const {
-    for (std::size_t g = 0; g < bound_.size(); ++g) {
-        const std::span<std::int16_t> elements = bound_[g].place->group.In(model);
-        std::ranges::fill(elements, 0);
-        if (choices[g] != kNoChoice) elements[choices[g]] = 1;
-        StoreSetting(*bound_[g].setting, section_, model, table);
-    }
+    for (std::size_t g = 0; g < bound_.size(); ++g) Store(g, choices[g], model, table);
+}
+
+void OptionBinding::Store(std::size_t field, int choice, SettingsModel& model,
+                          SettingTable& table) const {
+    const std::span<std::int16_t> elements = bound_[field].place->group.In(model);
+    std::ranges::fill(elements, 0);
+    if (choice != kNoChoice) elements[choice] = 1;
+    StoreSetting(*bound_[field].setting, section_, model, table);
 }
 
 }  // namespace r5

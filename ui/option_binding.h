@@ -71,6 +71,8 @@ class OptionBinding {
     // Per group: clears the model group, marks the chosen element and stores the code (empty
     // when nothing is chosen).
     void Store(const Choices& choices, SettingsModel& model, SettingTable& table) const;
+    // The same for one group, whose choice is `choice`.
+    void Store(std::size_t field, int choice, SettingsModel& model, SettingTable& table) const;
 
   private:
     struct Bound {

@@ -100,7 +100,12 @@ QPushButton* ScreenFrame::Add_CloseButton(const QString& name, const QString& ca
                                           const QString& kana) {
     QPushButton* button = Add_Button(name, caption, kana);
     Connect_Guarded(button, [this] { close(); });
+    closeButton_ = button;
     return button;
+}
+
+void ScreenFrame::reject() {
+    if (config_.escapeCloses && closeButton_) closeButton_->click();
 }
 
 void ScreenFrame::Install_InputCheck(QLineEdit* box, int limit, int mode) {

@@ -49,6 +49,9 @@ struct FrameConfig {
     QString areaTitle;        // Set_Caption's area title; empty leaves the caption alone
     int helpContext = 0;      // context of cmdHelp
     bool hidesOpener = true;  // hide the opener on load and show it again on unload
+
+    // Escape presses the close button, as a click would (so not while an exchange runs).
+    bool escapeCloses = false;
 };
 
 class ScreenFrame : public QDialog {
@@ -107,8 +110,8 @@ class ScreenFrame : public QDialog {
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
-    // Escape closes no screen.
-    void reject() override {}
+    // Escape presses the close button where the screen asks for it; otherwise it closes nothing.
+    void reject() override;
 
     R5Core& core;
     QLabel* lblFormTitle = nullptr;
@@ -122,6 +125,7 @@ class ScreenFrame : public QDialog {
     QPointer<QWidget> opener_;
     QBoxLayout* body_;
     QBoxLayout* buttons_;
+    QPushButton* closeButton_ = nullptr;
 };
 
 }  // namespace r5

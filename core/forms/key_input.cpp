@@ -19,13 +19,24 @@ std::u32string Decode(const std::string& s) {
     return out;
 }
 
+// Whether the mode lets the character in, whatever the length.
+KeyRefusal CharRefusal(char32_t ch, int mode) {
+    if (mode == kModeIA5) return ch < 32 || ch > 126 ? KeyRefusal::NotIA5 : KeyRefusal::None;
+    if (mode != 1 && (ch < '0' || ch > '9')) return KeyRefusal::NotDigit;
+    return KeyRefusal::None;
+}
+
+KeyRefusal LengthRefusal(std::size_t textLength, int limit) {
+    return textLength >= static_cast<std::size_t>(limit) ? KeyRefusal::TooLong : KeyRefusal::None;
+}
+
 }  // namespace
 
 KeyCheck Check_KeyInput(int key, std::size_t textLength, int limit, int mode) {
     if (key == kKeyBackspace || key == kKeyEnter) return {key, KeyRefusal::None};
-    if (mode != 1 && (key < '0' || key > '9')) return {0, KeyRefusal::NotDigit};
-    if (textLength >= static_cast<std::size_t>(limit)) return {0, KeyRefusal::TooLong};
-    return {key, KeyRefusal::None};
+    KeyRefusal refusal = CharRefusal(static_cast<char32_t>(key), mode);
+    if (refusal == KeyRefusal::None) refusal = LengthRefusal(textLength, limit);
+    return {refusal == KeyRefusal::None ? key : 0, refusal};
 }
 
 KeyRefusal Check_TextChange(const std::string& oldText, const std::string& newText, int limit,
@@ -44,8 +55,9 @@ KeyRefusal Check_TextChange(const std::string& oldText, const std::string& newTe
     const std::size_t inserted = after.size() - head - tail;
     std::size_t length = after.size() - inserted;  // the text once the replaced part is gone
     for (std::size_t i = head; i < head + inserted; ++i) {
-        const KeyCheck check = Check_KeyInput(static_cast<int>(after[i]), length, limit, mode);
-        if (check.refusal != KeyRefusal::None) return check.refusal;
+        KeyRefusal refusal = CharRefusal(after[i], mode);
+        if (refusal == KeyRefusal::None) refusal = LengthRefusal(length, limit);
+        if (refusal != KeyRefusal::None) return refusal;
         ++length;
     }
     return KeyRefusal::None;
@@ -55,6 +67,8 @@ const char* KeyRefusalMessage(KeyRefusal refusal) {
     switch (refusal) {
         case KeyRefusal::NotDigit:
             return "数字を入力して下さい。";
+        case KeyRefusal::NotIA5:
+            return "ＩＡ５キャラクタを入力して下さい。";
         case KeyRefusal::TooLong:
             return "入力した文字が長すぎます。";
         case KeyRefusal::None:

@@ -1,6 +1,6 @@
-// The input check of the text boxes: digits only (mode 0) or any character (mode 1), and a
-// length limit. A key is refused when the text already holds `limit` characters, so a box never
-// holds more than `limit`.
+// The input check of the text boxes: digits only (mode 0), any character (mode 1) or printable
+// IA5 characters (kModeIA5), and a length limit. A key is refused when the text already holds
+// `limit` characters, so a box never holds more than `limit`.
 #pragma once
 
 #include <cstddef>
@@ -8,7 +8,11 @@
 
 namespace r5 {
 
-enum class KeyRefusal { None, NotDigit, TooLong };
+enum class KeyRefusal { None, NotDigit, NotIA5, TooLong };
+
+// Printable IA5 characters only (32 to 126): texts sent inside a command, where a control
+// character would end or break it.
+inline constexpr int kModeIA5 = 2;
 
 struct KeyCheck {
     int key;             // the key to use; 0 drops it
@@ -22,8 +26,9 @@ inline constexpr int kKeyEnter = 13;
 KeyCheck Check_KeyInput(int key, std::size_t textLength, int limit, int mode);
 
 // Decides on any change of a box's text (typing, paste, drag and drop, input method) as if the
-// inserted characters had been typed one by one: the same messages and limits as the keys.
-// Texts are UTF-8; lengths count characters.
+// inserted characters had been typed one by one: the same messages and limits as the keys. An
+// inserted backspace or carriage return is a character of the text, not the key, and is checked
+// as one. Texts are UTF-8; lengths count characters. A whole text is checked as a change from "".
 KeyRefusal Check_TextChange(const std::string& oldText, const std::string& newText, int limit,
                             int mode);
 

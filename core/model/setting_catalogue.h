@@ -70,8 +70,9 @@ constexpr SettingPlace PairedIn(std::string_view section, ModelGroup group, Mode
                                 std::string_view command) {
     return {section, group, text, command};
 }
-constexpr SettingPlace TextIn(std::string_view section, ModelText text = {}) {
-    return {section, {}, text, {}};
+constexpr SettingPlace TextIn(std::string_view section, ModelText text = {},
+                              std::string_view command = {}) {
+    return {section, {}, text, command};
 }
 
 // The same member of the one PAD profile being edited, in each profile's section.
@@ -622,15 +623,15 @@ inline constexpr SettingEntry PktCommon_RecvWindowSize{.key = "受信ｳｨﾝ�
                                                        .fillOrder = kLowFirst<4>};
 
 inline constexpr SettingPlace kPktMyAddressPlaces[] = {
-    TextIn(kPacketCommonSection, Text<&M::PktCommon_MyAddress>())};
+    TextIn(kPacketCommonSection, Text<&M::PktCommon_MyAddress>(), "ATP51=")};
 inline constexpr SettingEntry PktCommon_MyAddress{.key = "自己ｱﾄﾞﾚｽ",
                                                   .places = kPktMyAddressPlaces};
 inline constexpr SettingPlace kPktMySubAddressPlaces[] = {
-    TextIn(kPacketCommonSection, Text<&M::PktCommon_MySubAddress>())};
+    TextIn(kPacketCommonSection, Text<&M::PktCommon_MySubAddress>(), "ATP52=")};
 inline constexpr SettingEntry PktCommon_MySubAddress{.key = "自己ｻﾌﾞｱﾄﾞﾚｽ",
                                                      .places = kPktMySubAddressPlaces};
 inline constexpr SettingPlace kAnswerInfoPlaces[] = {
-    TextIn(kPacketCommonSection, Text<&M::PktCommon_AnswerInfo>())};
+    TextIn(kPacketCommonSection, Text<&M::PktCommon_AnswerInfo>(), "ATP53=")};
 inline constexpr SettingEntry PktCommon_AnswerInfo{.key = "着信応答通知情報",
                                                    .places = kAnswerInfoPlaces};
 
@@ -716,7 +717,8 @@ inline constexpr SettingEntry Pkt_DataDiscard{.key = "ﾃﾞｰﾀ破棄",
                                               .designChoice = 0,
                                               .fillOrder = kHighFirst<2>};
 
-inline constexpr auto kCRPaddingPlaces = PerProfile(TextIn({}, ProfileText<&P::CRPadding>()));
+inline constexpr auto kCRPaddingPlaces =
+    PerProfile(TextIn({}, ProfileText<&P::CRPadding>(), "ATP9="));
 inline constexpr SettingEntry Pkt_CRPadding{.key = "<CR>後のﾊﾟﾃﾞｨﾝｸﾞ", .places = kCRPaddingPlaces};
 
 inline constexpr auto kLineLengthPlaces = PerProfile(
@@ -753,12 +755,15 @@ inline constexpr SettingEntry Pkt_Editing{.key = "編集機能",
                                           .designChoice = 0,
                                           .fillOrder = kHighFirst<2>};
 
-inline constexpr auto kCharDeletePlaces = PerProfile(TextIn({}, ProfileText<&P::CharDelete>()));
+inline constexpr auto kCharDeletePlaces =
+    PerProfile(TextIn({}, ProfileText<&P::CharDelete>(), "ATP16="));
 inline constexpr SettingEntry Pkt_CharDelete{.key = "ｷｬﾗｸﾀ削除用ｷｬﾗｸﾀ",
                                              .places = kCharDeletePlaces};
-inline constexpr auto kLineDeletePlaces = PerProfile(TextIn({}, ProfileText<&P::LineDelete>()));
+inline constexpr auto kLineDeletePlaces =
+    PerProfile(TextIn({}, ProfileText<&P::LineDelete>(), "ATP17="));
 inline constexpr SettingEntry Pkt_LineDelete{.key = "行削除用ｷｬﾗｸﾀ", .places = kLineDeletePlaces};
-inline constexpr auto kLineDisplayPlaces = PerProfile(TextIn({}, ProfileText<&P::LineDisplay>()));
+inline constexpr auto kLineDisplayPlaces =
+    PerProfile(TextIn({}, ProfileText<&P::LineDisplay>(), "ATP18="));
 inline constexpr SettingEntry Pkt_LineDisplay{.key = "行表示用ｷｬﾗｸﾀ", .places = kLineDisplayPlaces};
 
 // ---- Every setting, for checks over the whole catalogue.

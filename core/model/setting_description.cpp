@@ -21,8 +21,13 @@ std::string CodeOf(const SettingEntry& row, const SettingPlace& place, const Set
 }
 
 std::string CommandOf(const SettingPlace& place, const Choice& choice) {
-    if (place.command.empty() || choice.digit.empty()) return {};
-    return std::string(place.command) + std::string(choice.digit);
+    if (choice.digit.empty()) return {};
+    return CommandWith(place, choice.digit);
+}
+
+std::string CommandWith(const SettingPlace& place, std::string_view value) {
+    if (place.command.empty()) return {};
+    return std::string(place.command) + std::string(value);
 }
 
 }  // namespace r5

@@ -86,7 +86,8 @@ struct SettingPlace {
     // A text's value; for an option group, the paired text that its last element stands for.
     // None for a key that is always written empty.
     ModelText text;
-    // The setting command's prefix; empty when the command is not the prefix and a digit.
+    // The setting command's prefix, followed by a choice's digit or by a text's value; empty when
+    // the command is not built that way.
     std::string_view command;
 };
 
@@ -113,6 +114,10 @@ std::string CodeOf(const SettingEntry& row, const SettingPlace& place, const Set
 // The command prefix followed by the choice's digit; empty when the place has no command or the
 // choice no digit.
 std::string CommandOf(const SettingPlace& place, const Choice& choice);
+
+// The command prefix followed by `value` (a text's value, or the value that a paired choice stands
+// for); empty when the place has no command.
+std::string CommandWith(const SettingPlace& place, std::string_view value);
 
 // Whether a screen that shows the first `offered` choices offers every choice that has a digit or
 // a code (a group may end in elements that are never set).

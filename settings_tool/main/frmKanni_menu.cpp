@@ -12,6 +12,7 @@
 #include "settings_tool/main/factory_reset.h"
 #include "settings_tool/main/frmVersion_disp.h"
 #include "settings_tool/simple/frmKanni_Analogue.h"
+#include "settings_tool/simple/frmKanni_DchPacket.h"
 #include "ui/access_key.h"
 #include "ui/form_services.h"
 #include "ui/screen_frame.h"
@@ -28,6 +29,10 @@ ScreenFrame* OpenAnalogue(R5Core& core, QWidget* opener) {
     const std::optional<AdapterPort> port =
         label ? ParseAdapterPort(label->text().toStdString()) : std::nullopt;
     return port ? frmKanni_Analogue::Create(core, opener, *port) : nullptr;
+}
+
+ScreenFrame* OpenPacket(R5Core& core, QWidget* opener) {
+    return frmKanni_DchPacket::Create(core, opener);
 }
 
 struct Entry {
@@ -51,7 +56,7 @@ const std::array<Entry, frmKanni_menu::kEntries> kEntryTable{{
     {"各種情報表示", 'G', "ｶ", 1, 2, nullptr, nullptr, 0x7a4fb0},
     {"詳細設定", 'P', "ｼ", 1, 3, nullptr, nullptr, 0x5a6270},
     {"共通ｱﾄﾞﾚｽ登録", 'K', "ｷ", 0, 0, nullptr, nullptr, 0xb03a4f},
-    {"ﾊﾟｹｯﾄ通信設定", 'E', "ﾊ", 1, 4, nullptr, nullptr, 0x2e8b8b},
+    {"ﾊﾟｹｯﾄ通信設定", 'E', "ﾊ", 1, 4, nullptr, OpenPacket, 0x2e8b8b},
 }};
 
 // A rounded tile with a short text: the window icon that every screen copies, and the icons of

@@ -27,6 +27,14 @@ TEST(CheckKeyInput, AcceptsOrDropsByModeAndLimit) {
         {kKeyBackspace, 3, 3, 0, KeyRefusal::None},
         {kKeyEnter, 3, 3, 0, KeyRefusal::None},
         {kKeyBackspace, 9, 3, 1, KeyRefusal::None},
+        // Printable IA5: blank to tilde.
+        {' ', 0, 128, kModeIA5, KeyRefusal::None},
+        {'~', 127, 128, kModeIA5, KeyRefusal::None},
+        {31, 0, 128, kModeIA5, KeyRefusal::NotIA5},
+        {127, 0, 128, kModeIA5, KeyRefusal::NotIA5},     // DEL
+        {0xFF71, 0, 128, kModeIA5, KeyRefusal::NotIA5},  // half-width kana
+        {'A', 128, 128, kModeIA5, KeyRefusal::TooLong},
+        {kKeyBackspace, 128, 128, kModeIA5, KeyRefusal::None},
     };
     for (const KeyCase& c : cases) {
         const KeyCheck check = Check_KeyInput(c.key, c.length, c.limit, c.mode);
@@ -59,6 +67,17 @@ TEST(CheckTextChange, PastesAndDropsFollowTheKeyRules) {
         {"１２３", "１２３４", 3, 1, KeyRefusal::TooLong},
         {"", "１", 3, 0, KeyRefusal::NotDigit},  // full-width digits are not digits
         {"ｱｲ", "ｱｲｳ", 3, 1, KeyRefusal::None},   // half-width kana are one character each
+        // A pasted carriage return or backspace is text, not the key that would pass.
+        {"12", "12\r", 3, 0, KeyRefusal::NotDigit},
+        {"1", "\b1", 3, 0, KeyRefusal::NotDigit},
+        {"AB", "AB\r\nCD", 128, kModeIA5, KeyRefusal::NotIA5},
+        {"AB", "AB\n", 128, kModeIA5, KeyRefusal::NotIA5},
+        {"AB",
+         "A\x7f"
+         "B",
+         128, kModeIA5, KeyRefusal::NotIA5},
+        {"", "ABC ~!", 128, kModeIA5, KeyRefusal::None},
+        {"", "ｱ", 128, kModeIA5, KeyRefusal::NotIA5},
     };
     for (const ChangeCase& c : cases) {
         EXPECT_EQ(Check_TextChange(c.before, c.after, c.limit, c.mode), c.refusal)
@@ -66,9 +85,24 @@ TEST(CheckTextChange, PastesAndDropsFollowTheKeyRules) {
     }
 }
 
+// Pastes against the IA5 box's limit of 128 characters: whole texts are checked as pasted into
+// an empty box.
+TEST(CheckTextChange, IA5TextUpToItsLimit) {
+    EXPECT_EQ(Check_TextChange("", std::string(128, 'x'), 128, kModeIA5), KeyRefusal::None);
+    EXPECT_EQ(Check_TextChange("", std::string(200, 'x'), 128, kModeIA5), KeyRefusal::TooLong);
+    EXPECT_EQ(Check_TextChange(std::string(100, 'x'), std::string(129, 'x'), 128, kModeIA5),
+              KeyRefusal::TooLong);
+    // The first character refused decides.
+    EXPECT_EQ(Check_TextChange("", std::string(150, 'x') + "\r", 128, kModeIA5),
+              KeyRefusal::TooLong);
+    EXPECT_EQ(Check_TextChange("", "\r" + std::string(150, 'x'), 128, kModeIA5),
+              KeyRefusal::NotIA5);
+}
+
 TEST(KeyRefusalMessage, GivesTheFilterTexts) {
     EXPECT_STREQ(KeyRefusalMessage(KeyRefusal::NotDigit), "数字を入力して下さい。");
     EXPECT_STREQ(KeyRefusalMessage(KeyRefusal::TooLong), "入力した文字が長すぎます。");
+    EXPECT_STREQ(KeyRefusalMessage(KeyRefusal::NotIA5), "ＩＡ５キャラクタを入力して下さい。");
     EXPECT_STREQ(KeyRefusalMessage(KeyRefusal::None), "");
 }
 

@@ -38,11 +38,12 @@ namespace {
 // A screen with the frame's buttons and one digits-only box of three characters.
 class TestScreen : public ScreenFrame {
   public:
-    TestScreen(R5Core& core, QWidget* opener)
+    TestScreen(R5Core& core, QWidget* opener, bool escapeCloses = false)
         : ScreenFrame(core, opener,
                       FrameConfig{.formTitle = QStringLiteral("テスト"),
                                   .areaTitle = QStringLiteral("簡易設定"),
-                                  .helpContext = 2}) {
+                                  .helpContext = 2,
+                                  .escapeCloses = escapeCloses}) {
         box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("txtNumber"));
         Body()->addWidget(box);
@@ -283,6 +284,28 @@ class FrameTest : public QObject {
         QVERIFY(test::GuiFixture::Click(*screen, QStringLiteral("cmdCancel")));
         QTRY_VERIFY(screen.isNull());
         QVERIFY(opener.isVisible());
+    }
+
+    // Escape presses the close button of a screen that asks for it, and is refused with it while
+    // an exchange runs.
+    void escapeClosesWhereAsked() {
+        const struct {
+            bool escapeCloses;
+            int busy;
+            bool closes;
+        } cases[] = {{false, 0, false}, {true, -1, false}, {true, 0, true}};
+        for (const auto& c : cases) {
+            test::GuiFixture f;
+            QWidget opener;
+            QPointer<TestScreen> screen = new TestScreen(f.core, &opener, c.escapeCloses);
+            screen->Open();
+            f.core.exchange.Busy_Flag = c.busy;
+            QTest::keyClick(screen, Qt::Key_Escape);
+            f.core.exchange.Busy_Flag = 0;
+            QTRY_COMPARE(screen.isNull(), c.closes);
+            QCOMPARE(opener.isVisible(), c.closes);
+            if (screen) screen->close();
+        }
     }
 
     void registerStopsAtTheFirstRefusal() {

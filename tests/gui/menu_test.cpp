@@ -70,9 +70,9 @@ class MenuTest : public QObject {
             QCOMPARE(QTextDocumentFragment::fromHtml(lbl->text()).toPlainText(),
                      QString(captions[i]));
             QVERIFY(pic->isVisible());
-            // Only the analog port screens are part of the program so far.
-            QCOMPARE(pic->isEnabled(), i <= 2);
-            QCOMPARE(lbl->isEnabled(), i <= 2);
+            // Only the analog port screens and the packet chooser are part of the program so far.
+            QCOMPARE(pic->isEnabled(), i <= 2 || i == 9);
+            QCOMPARE(lbl->isEnabled(), i <= 2 || i == 9);
         }
         auto* handover = f.Menu().findChild<QLabel*>("lblAnalogPort");
         QVERIFY(handover && !handover->isVisible());

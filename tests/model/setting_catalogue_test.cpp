@@ -164,6 +164,36 @@ TEST(SettingCatalogue, PairedChoiceStandsForItsText) {
     EXPECT_EQ(CommandOf(place, c::Pkt_EscChar.choices[1]), "ATP1=1");
 }
 
+// A text, and the value a paired choice stands for, follow their command prefix as they are.
+TEST(SettingCatalogue, TextCommands) {
+    const struct {
+        const SettingEntry& entry;
+        std::string_view section;
+        const char* value;
+        const char* command;
+    } cases[] = {
+        {c::PktCommon_MyAddress, c::kPacketCommonSection, "0312345000", "ATP51=0312345000"},
+        {c::PktCommon_MySubAddress, c::kPacketCommonSection, "", "ATP52="},
+        {c::PktCommon_AnswerInfo, c::kPacketCommonSection, "ABC  ", "ATP53=ABC  "},
+        {c::Pkt_CRPadding, c::kPacketProfileSections[1], "4", "ATP9=4"},
+        {c::Pkt_CharDelete, c::kPacketProfileSections[2], "127", "ATP16=127"},
+        {c::Pkt_LineDelete, c::kPacketProfileSections[3], "24", "ATP17=24"},
+        {c::Pkt_LineDisplay, c::kPacketProfileSections[4], "18", "ATP18=18"},
+        {c::Pkt_EscChar, c::kPacketProfileSections[5], "35", "ATP1=35"},
+        {c::Pkt_IdleTimer, c::kPacketProfileSections[6], "20", "ATP4=20"},
+        {c::Pkt_LineLength, c::kPacketProfileSections[7], "80", "ATP10=80"},
+        {c::Pkt_LFPadding, c::kPacketProfileSections[8], "5", "ATP14=5"},
+        // Flow control sends its digit under two commands, which the screen builds.
+        {c::Pkt_FlowControl, c::kPacketProfileSections[9], "2", ""},
+        {c::Port_MyAddress, c::SimplePortSection(AdapterPort::A), "0312345678", ""},
+    };
+    for (const auto& t : cases) {
+        const SettingPlace* place = PlaceIn(t.entry, t.section);
+        ASSERT_NE(place, nullptr) << t.entry.key;
+        EXPECT_EQ(CommandWith(*place, t.value), t.command) << t.entry.key;
+    }
+}
+
 TEST(SettingCatalogue, SettingsAPortLacksHaveNoPlaceInItsSection) {
     EXPECT_EQ(PlaceIn(c::Port_PortUse, c::SimplePortSection(AdapterPort::Data)), nullptr);
     EXPECT_EQ(PlaceIn(c::DetailA_PowerFailRinger, c::DetailPortSection(AdapterPort::B)), nullptr);

@@ -80,5 +80,35 @@ TEST(SimListings, ProfileSelectionChoosesTheListedSet) {
     EXPECT_EQ(Bits(standard.Pkt_Profile.EscChar), "010");
 }
 
+// Packet setting commands show in the next parameter listing: PAD parameters in the profile
+// chosen, common parameters and texts in the common set.
+TEST(SimListings, PacketSettingsShowInTheParameterListing) {
+    sim::AdapterSettings s;
+    Answer(s, "AT@PR4");
+    for (const char* cmd : {"ATP1=35", "ATP4=20", "ATP16=65", "ATP43=7", "ATP61=3",
+                            "ATP51=0312349999", "ATP53=HELLO", "AT@PRS"}) {
+        EXPECT_TRUE(sim::ApplySetting(s, cmd)) << cmd;
+    }
+    for (const char* cmd : {"ATP=1", "ATP1=", "ATP1=x", "ATP19=1", "ATP2"}) {
+        EXPECT_FALSE(sim::ApplySetting(s, cmd)) << cmd;
+    }
+    SettingsModel profile;
+    EXPECT_FALSE(Parse_PacketParams(Answer(s, "AT@PAR"), profile, 4));
+    EXPECT_EQ(profile.Pkt_Profile.EscCharText, "35");
+    EXPECT_EQ(profile.Pkt_Profile.IdleTimerText, "20");
+    EXPECT_EQ(profile.Pkt_Profile.CharDelete, "65");
+    SettingsModel common;
+    EXPECT_FALSE(Parse_PacketParams(Answer(s, "AT@PAR"), common, -1));
+    EXPECT_EQ(Bits(common.PktCommon_SendPacketSize), "10");
+    EXPECT_EQ(Bits(common.PktCommon_IncInfo), "01");
+    EXPECT_EQ(common.PktCommon_MyAddress, "0312349999");
+    EXPECT_EQ(common.PktCommon_AnswerInfo, "HELLO");
+    // The other profiles keep theirs.
+    Answer(s, "AT@PR5");
+    SettingsModel other;
+    EXPECT_FALSE(Parse_PacketParams(Answer(s, "AT@PAR"), other, 5));
+    EXPECT_EQ(Bits(other.Pkt_Profile.EscChar), "010");
+}
+
 }  // namespace
 }  // namespace r5

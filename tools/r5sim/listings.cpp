@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "tools/r5sim/packet_settings.h"
+
 namespace r5::sim {
 namespace {
 
@@ -316,6 +318,7 @@ std::optional<Lines> ListingAnswer(AdapterSettings& s, const std::string& cmd) {
 }
 
 bool ApplySetting(AdapterSettings& s, const std::string& cmd) {
+    if (ApplyPacketSetting(s, cmd)) return true;
     // "AT" stem "=" value, or "AT" stem and one digit ("AT&D2"), for the options the listings
     // show.
     if (!cmd.starts_with("AT") || cmd.size() < 4) return false;
