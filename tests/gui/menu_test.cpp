@@ -70,14 +70,14 @@ class MenuTest : public QObject {
             QCOMPARE(QTextDocumentFragment::fromHtml(lbl->text()).toPlainText(),
                      QString(captions[i]));
             QVERIFY(pic->isVisible());
-            // Only the analog port screens are part of the program so far.
-            QCOMPARE(pic->isEnabled(), i <= 2);
-            QCOMPARE(lbl->isEnabled(), i <= 2);
+            // The analog port screens and their common settings are part of the program so far.
+            QCOMPARE(pic->isEnabled(), i <= 3);
+            QCOMPARE(lbl->isEnabled(), i <= 3);
         }
         auto* handover = f.Menu().findChild<QLabel*>("lblAnalogPort");
         QVERIFY(handover && !handover->isVisible());
         // A disabled entry opens nothing.
-        f.Menu().picCommand_GotFocus(3);
+        f.Menu().picCommand_GotFocus(4);
         QVERIFY(f.Menu().isVisible());
     }
 
