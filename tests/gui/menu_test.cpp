@@ -70,14 +70,15 @@ class MenuTest : public QObject {
             QCOMPARE(QTextDocumentFragment::fromHtml(lbl->text()).toPlainText(),
                      QString(captions[i]));
             QVERIFY(pic->isVisible());
-            // The analog port screens and their common settings are part of the program so far.
-            QCOMPARE(pic->isEnabled(), i <= 3);
-            QCOMPARE(lbl->isEnabled(), i <= 3);
+            // The analog port screens, their common settings and the data port are part of the
+            // program so far.
+            QCOMPARE(pic->isEnabled(), i <= 4);
+            QCOMPARE(lbl->isEnabled(), i <= 4);
         }
         auto* handover = f.Menu().findChild<QLabel*>("lblAnalogPort");
         QVERIFY(handover && !handover->isVisible());
         // A disabled entry opens nothing.
-        f.Menu().picCommand_GotFocus(4);
+        f.Menu().picCommand_GotFocus(5);
         QVERIFY(f.Menu().isVisible());
     }
 
