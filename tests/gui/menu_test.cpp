@@ -70,16 +70,43 @@ class MenuTest : public QObject {
             QCOMPARE(QTextDocumentFragment::fromHtml(lbl->text()).toPlainText(),
                      QString(captions[i]));
             QVERIFY(pic->isVisible());
-            // The analog port screens, their common settings and the data port are part of the
-            // program so far.
-            QCOMPARE(pic->isEnabled(), i <= 4);
-            QCOMPARE(lbl->isEnabled(), i <= 4);
+            // The simple settings up to the abbreviated numbers are part of the program so far.
+            QCOMPARE(pic->isEnabled(), i <= 5);
+            QCOMPARE(lbl->isEnabled(), i <= 5);
         }
         auto* handover = f.Menu().findChild<QLabel*>("lblAnalogPort");
         QVERIFY(handover && !handover->isVisible());
         // A disabled entry opens nothing.
-        f.Menu().picCommand_GotFocus(5);
+        f.Menu().picCommand_GotFocus(6);
         QVERIFY(f.Menu().isVisible());
+    }
+
+    // The other simple-settings entries open their screens, again after they were closed; the
+    // data port is handed over by name.
+    void simpleEntries() {
+        const struct {
+            int entry;
+            const char* screen;
+            const char* handover;  // lblAnalogPort afterwards
+        } cases[] = {
+            {3, "frmKanni_Kyotu", "B"},
+            {4, "frmKanni_Data", "Data"},
+            {5, "frmKanni_TelNum", "Data"},
+            {3, "frmKanni_Kyotu", "Data"},
+        };
+        GuiFixture f;
+        StartUp(f);
+        QVERIFY(GuiFixture::Click(f.Menu(), "picCommand_1"));
+        OpenScreen("frmKanni_Analogue")->close();
+        for (const auto& c : cases) {
+            QVERIFY(GuiFixture::Click(f.Menu(), QString("picCommand_%1").arg(c.entry)));
+            QWidget* screen = OpenScreen(c.screen);
+            QVERIFY2(screen, c.screen);
+            QVERIFY(!f.Menu().isVisible());
+            QCOMPARE(f.Menu().findChild<QLabel*>("lblAnalogPort")->text(), QString(c.handover));
+            screen->close();
+            QVERIFY(f.Menu().isVisible());
+        }
     }
 
     // Each analog entry hands its port over and opens the screen, again after it was closed.
