@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/forms/forwarding_state.h"
 #include "core/model/settings_model.h"
 #include "core/serial/connection.h"
 #include "core/serial/exchange.h"
@@ -30,6 +31,7 @@ struct R5Core {
     Exchange exchange;
     Connection connection;
     SettingsModel model;
+    ForwardingState xfer;
 
     std::string Com_Port;     // "COM1".."COM5"
     std::string FW_Major;     // adapter program version, before the first "."

@@ -10,7 +10,7 @@
 
 namespace r5 {
 
-void Install_InputCheck(QLineEdit* box, Toolkit& toolkit, int limit, int mode) {
+void Install_InputCheck(QLineEdit* box, Toolkit& toolkit, int limit, int mode, TextRule rule) {
     // The text before a user's change. textEdited may come before or after the textChanged of
     // the same change, and a change undone inside textEdited is still announced afterwards with
     // the refused text, so the tracker reads the box rather than the signal.
@@ -25,18 +25,21 @@ void Install_InputCheck(QLineEdit* box, Toolkit& toolkit, int limit, int mode) {
         texts->current = box->text();
     });
     QObject::connect(
-        box, &QLineEdit::textEdited, box, [box, texts, &toolkit, limit, mode](const QString& text) {
+        box, &QLineEdit::textEdited, box,
+        [box, texts, &toolkit, limit, mode, rule = std::move(rule)](const QString& text) {
             const QString old = texts->current != text ? texts->current : texts->before;
             const KeyRefusal refusal =
                 Check_TextChange(old.toStdString(), text.toStdString(), limit, mode);
-            if (refusal == KeyRefusal::None) return;
+            const char* message = refusal != KeyRefusal::None ? KeyRefusalMessage(refusal)
+                                  : rule                      ? rule(text.toStdString())
+                                                              : nullptr;
+            if (message == nullptr) return;
             const int grown = static_cast<int>(text.size() - old.size());
             const int cursor = std::clamp(box->cursorPosition() - std::max(grown, 0), 0,
                                           static_cast<int>(old.size()));
             box->setText(old);
             box->setCursorPosition(cursor);
-            toolkit.MsgBox(KeyRefusalMessage(refusal), MB_OK | MB_ICONEXCLAMATION,
-                           kInputErrorTitle);
+            toolkit.MsgBox(message, MB_OK | MB_ICONEXCLAMATION, kInputErrorTitle);
         });
 }
 

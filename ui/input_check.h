@@ -3,13 +3,21 @@
 // (style 48, title "エラーメッセージ").
 #pragma once
 
+#include <functional>
+#include <string>
+
 class QLineEdit;
 
 namespace r5 {
 
 class Toolkit;
 
-// mode 0: digits only; mode 1: any character. The box never grows beyond `limit` characters.
-void Install_InputCheck(QLineEdit* box, Toolkit& toolkit, int limit, int mode);
+// A screen's own rule on the whole text a change leaves (UTF-8): the message that refuses it,
+// or null when the text may stand.
+using TextRule = std::function<const char*(const std::string& text)>;
+
+// mode 0: digits only; mode 1: any character. The box never grows beyond `limit` characters,
+// and never holds a text that `rule` refuses.
+void Install_InputCheck(QLineEdit* box, Toolkit& toolkit, int limit, int mode, TextRule rule = {});
 
 }  // namespace r5

@@ -39,6 +39,8 @@ class OptionGroup : public QObject {
     void Select(int index);
     // Enables or disables the frame and its options.
     void SetEnabled(bool enabled);
+    // One option, for the rules of a screen that enable, hide or retitle single options.
+    QRadioButton* Option(int index) const { return options_.at(index); }
 
     // Runs `handler(index)` whenever an option becomes selected, by the user or the program.
     void OnClick(std::function<void(int)> handler);

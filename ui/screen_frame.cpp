@@ -12,7 +12,6 @@
 #include "platform/toolkit.h"
 #include "ui/access_key.h"
 #include "ui/form_services.h"
-#include "ui/input_check.h"
 
 namespace r5 {
 
@@ -87,9 +86,8 @@ void ScreenFrame::Connect_Guarded(QAbstractButton* button, std::function<void()>
     });
 }
 
-QPushButton* ScreenFrame::Add_HelpButton() {
-    QPushButton* button =
-        Add_Button(QStringLiteral("cmdHelp"), QStringLiteral("ﾍﾙﾌﾟ(&H)"), QStringLiteral("ﾍ"));
+QPushButton* ScreenFrame::Add_HelpButton(const QString& caption) {
+    QPushButton* button = Add_Button(QStringLiteral("cmdHelp"), caption, QStringLiteral("ﾍ"));
     Connect_Guarded(button, [this] {
         core.toolkit.WinHelp(core.Help_Path, HELP_CONTEXT, config_.helpContext);
     });
@@ -100,16 +98,19 @@ QPushButton* ScreenFrame::Add_CloseButton(const QString& name, const QString& ca
                                           const QString& kana) {
     QPushButton* button = Add_Button(name, caption, kana);
     Connect_Guarded(button, [this] { close(); });
-    closeButton_ = button;
     return button;
 }
 
-void ScreenFrame::reject() {
-    if (config_.escapeCloses && closeButton_) closeButton_->click();
+void ScreenFrame::Bind_Escape(QAbstractButton* button) {
+    escapeButton_ = button;
 }
 
-void ScreenFrame::Install_InputCheck(QLineEdit* box, int limit, int mode) {
-    r5::Install_InputCheck(box, core.toolkit, limit, mode);
+void ScreenFrame::reject() {
+    if (escapeButton_) escapeButton_->click();
+}
+
+void ScreenFrame::Install_InputCheck(QLineEdit* box, int limit, int mode, TextRule rule) {
+    r5::Install_InputCheck(box, core.toolkit, limit, mode, std::move(rule));
 }
 
 CmdOutcomes ScreenFrame::Register(const std::vector<RegCommand>& commands,
@@ -133,6 +134,13 @@ CmdOutcomes ScreenFrame::Register(const std::vector<RegCommand>& commands,
     store(outcomes);
     close();
     return outcomes;
+}
+
+bool ScreenFrame::Send_Command(const RegCommand& command) {
+    const int n = core.Send_Cmd(command.text, command.timeoutSec, core.Resp_Buf(), 20);
+    if (Exchange::LastIsOK(n, core.Resp_Buf())) return true;
+    Message(kCmdFailedMsg, MB_OK | MB_ICONEXCLAMATION);
+    return false;
 }
 
 int ScreenFrame::Message(const std::string& text, int style) {

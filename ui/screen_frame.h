@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/input_check.h"
+
 class QAbstractButton;
 class QBoxLayout;
 class QFrame;
@@ -49,9 +51,6 @@ struct FrameConfig {
     QString areaTitle;        // Set_Caption's area title; empty leaves the caption alone
     int helpContext = 0;      // context of cmdHelp
     bool hidesOpener = true;  // hide the opener on load and show it again on unload
-
-    // Escape presses the close button, as a click would (so not while an exchange runs).
-    bool escapeCloses = false;
 };
 
 class ScreenFrame : public QDialog {
@@ -86,14 +85,17 @@ class ScreenFrame : public QDialog {
     // Connects a command button so that `handler` runs only while no exchange runs and the
     // exit has not begun.
     void Connect_Guarded(QAbstractButton* button, std::function<void()> handler);
-    // "ﾍﾙﾌﾟ" at this screen's help context, guarded.
-    QPushButton* Add_HelpButton();
+    // The help button at this screen's help context, guarded.
+    QPushButton* Add_HelpButton(const QString& caption = QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     // A guarded button that closes the screen ("ｷｬﾝｾﾙ" or "終了").
     QPushButton* Add_CloseButton(const QString& name, const QString& caption,
                                  const QString& kana = QString());
+    // Escape presses `button` (as a click would, so only while it is enabled and not guarded).
+    void Bind_Escape(QAbstractButton* button);
 
-    // The text-box checks of the key filter, for every change of `box`'s text.
-    void Install_InputCheck(QLineEdit* box, int limit, int mode);
+    // The text-box checks of the key filter, for every change of `box`'s text, and the
+    // screen's own `rule` when it has one.
+    void Install_InputCheck(QLineEdit* box, int limit, int mode, TextRule rule = {});
 
     // Registration: sends the commands (one per setting group, built from the choices taken
     // once when registration starts) in order through Send_Cmd. A command whose last answer line
@@ -103,6 +105,9 @@ class ScreenFrame : public QDialog {
     // outcomes.
     CmdOutcomes Register(const std::vector<RegCommand>& commands,
                          const std::function<void(const CmdOutcomes&)>& store);
+    // One command outside a registration: true when it was accepted; otherwise the failure
+    // message has been shown. The screen stays open either way.
+    bool Send_Command(const RegCommand& command);
 
     // Shows a message with the product title.
     int Message(const std::string& text, int style);
@@ -110,7 +115,7 @@ class ScreenFrame : public QDialog {
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
-    // Escape presses the close button where the screen asks for it; otherwise it closes nothing.
+    // Escape closes no screen unless the screen binds it to a button.
     void reject() override;
 
     R5Core& core;
@@ -123,9 +128,9 @@ class ScreenFrame : public QDialog {
 
     FrameConfig config_;
     QPointer<QWidget> opener_;
+    QPointer<QAbstractButton> escapeButton_;
     QBoxLayout* body_;
     QBoxLayout* buttons_;
-    QPushButton* closeButton_ = nullptr;
 };
 
 }  // namespace r5

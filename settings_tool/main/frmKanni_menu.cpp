@@ -12,7 +12,10 @@
 #include "settings_tool/main/factory_reset.h"
 #include "settings_tool/main/frmVersion_disp.h"
 #include "settings_tool/simple/frmKanni_Analogue.h"
+#include "settings_tool/simple/frmKanni_Data.h"
 #include "settings_tool/simple/frmKanni_DchPacket.h"
+#include "settings_tool/simple/frmKanni_Kyotu.h"
+#include "settings_tool/simple/frmKanni_TelNum.h"
 #include "ui/access_key.h"
 #include "ui/form_services.h"
 #include "ui/screen_frame.h"
@@ -50,9 +53,9 @@ const std::array<Entry, frmKanni_menu::kEntries> kEntryTable{{
     {"ｱﾅﾛｸﾞAﾎﾟｰﾄ登録", 'A', "ｱ", 0, 1, "A", OpenAnalogue, 0x2a6fb0},
     {"ｱﾅﾛｸﾞBﾎﾟｰﾄ登録", 'B', "ｲ", 0, 2, "B", OpenAnalogue, 0x2a6fb0},
     {"ｱﾅﾛｸﾞCﾎﾟｰﾄ登録", 'C', "ｳ", 0, 3, "C", OpenAnalogue, 0x2a6fb0},
-    {"ｱﾅﾛｸﾞﾎﾟｰﾄ共通登録", 'X', "ｴ", 0, 4, nullptr, nullptr, 0x2a6fb0},
-    {"ﾃﾞｰﾀﾎﾟｰﾄ登録", 'D', "ﾃ", 1, 0, "Data", nullptr, 0x2e8b57},
-    {"短縮・識別番号登録", 'T', "ﾀ", 1, 1, nullptr, nullptr, 0xb06f2a},
+    {"ｱﾅﾛｸﾞﾎﾟｰﾄ共通登録", 'X', "ｴ", 0, 4, nullptr, frmKanni_Kyotu::Create, 0x2a6fb0},
+    {"ﾃﾞｰﾀﾎﾟｰﾄ登録", 'D', "ﾃ", 1, 0, "Data", frmKanni_Data::Create, 0x2e8b57},
+    {"短縮・識別番号登録", 'T', "ﾀ", 1, 1, nullptr, frmKanni_TelNum::Create, 0xb06f2a},
     {"各種情報表示", 'G', "ｶ", 1, 2, nullptr, nullptr, 0x7a4fb0},
     {"詳細設定", 'P', "ｼ", 1, 3, nullptr, nullptr, 0x5a6270},
     {"共通ｱﾄﾞﾚｽ登録", 'K', "ｷ", 0, 0, nullptr, nullptr, 0xb03a4f},

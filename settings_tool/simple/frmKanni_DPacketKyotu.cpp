@@ -61,8 +61,7 @@ frmKanni_DPacketKyotu::frmKanni_DPacketKyotu(R5Core& core, frmKanni_DchPacket& c
     : ScreenFrame(core, &chooser,
                   FrameConfig{.formTitle = QStringLiteral("共通パラメータの設定"),
                               .areaTitle = QStringLiteral("簡易設定"),
-                              .helpContext = 13,
-                              .escapeCloses = true}),
+                              .helpContext = 13}),
       chooser_(&chooser),
       tabs_(QStringLiteral("sstabDPktKyotu"),
             {QStringLiteral("共通設定１"), QStringLiteral("共通設定２"),
@@ -105,7 +104,8 @@ frmKanni_DPacketKyotu::frmKanni_DPacketKyotu(R5Core& core, frmKanni_DchPacket& c
     Connect_Guarded(
         Add_Button(QStringLiteral("cmdAdd"), QStringLiteral("登録(&S)"), QStringLiteral("ﾄ")),
         [this] { cmdAdd_Click(); });
-    Add_CloseButton(QStringLiteral("cmdCancel"), QStringLiteral("ｷｬﾝｾﾙ(&C)"), QStringLiteral("ｷ"));
+    Bind_Escape(Add_CloseButton(QStringLiteral("cmdCancel"), QStringLiteral("ｷｬﾝｾﾙ(&C)"),
+                                QStringLiteral("ｷ")));
     Add_HelpButton();
 }
 

@@ -43,8 +43,7 @@ frmKanni_DchPacket::frmKanni_DchPacket(R5Core& core, QWidget* opener)
     : ScreenFrame(core, opener,
                   FrameConfig{.formTitle = QStringLiteral("パケット通信の設定"),
                               .areaTitle = QStringLiteral("簡易設定"),
-                              .helpContext = 13,
-                              .escapeCloses = true}) {
+                              .helpContext = 13}) {
     setObjectName(QStringLiteral("frmKanni_DchPacket"));
     auto* label1 = new QLabel(QStringLiteral("設定項目を選択してください。"), this);
     label1->setObjectName(QStringLiteral("Label1"));
@@ -76,7 +75,8 @@ frmKanni_DchPacket::frmKanni_DchPacket(R5Core& core, QWidget* opener)
     Connect_Guarded(
         Add_Button(QStringLiteral("cmdNext"), QStringLiteral("次へ(&N)"), QStringLiteral("ﾂ")),
         [this] { cmdNext_Click(); });
-    Add_CloseButton(QStringLiteral("cmdCancel"), QStringLiteral("ｷｬﾝｾﾙ(&C)"), QStringLiteral("ｷ"));
+    Bind_Escape(Add_CloseButton(QStringLiteral("cmdCancel"), QStringLiteral("ｷｬﾝｾﾙ(&C)"),
+                                QStringLiteral("ｷ")));
     Add_HelpButton();
 }
 

@@ -96,8 +96,7 @@ frmKanni_Profile::frmKanni_Profile(R5Core& core, frmKanni_DchPacket& chooser, in
     : ScreenFrame(core, &chooser,
                   FrameConfig{.formTitle = QStringLiteral("プロファイル番号Ｘ設定"),
                               .areaTitle = QStringLiteral("簡易設定"),
-                              .helpContext = 13,
-                              .escapeCloses = true}),
+                              .helpContext = 13}),
       m_Section(PacketProfileSection(profileNo)),
       chooser_(&chooser),
       tabs_(QStringLiteral("sstabProfile"),
@@ -156,7 +155,8 @@ frmKanni_Profile::frmKanni_Profile(R5Core& core, frmKanni_DchPacket& chooser, in
     Connect_Guarded(
         Add_Button(QStringLiteral("cmdAdd"), QStringLiteral("登録(&S)"), QStringLiteral("ﾄ")),
         [this] { cmdAdd_Click(); });
-    Add_CloseButton(QStringLiteral("cmdCancel"), QStringLiteral("ｷｬﾝｾﾙ(&C)"), QStringLiteral("ｷ"));
+    Bind_Escape(Add_CloseButton(QStringLiteral("cmdCancel"), QStringLiteral("ｷｬﾝｾﾙ(&C)"),
+                                QStringLiteral("ｷ")));
     Add_HelpButton();
 }
 

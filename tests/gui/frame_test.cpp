@@ -38,12 +38,11 @@ namespace {
 // A screen with the frame's buttons and one digits-only box of three characters.
 class TestScreen : public ScreenFrame {
   public:
-    TestScreen(R5Core& core, QWidget* opener, bool escapeCloses = false)
+    TestScreen(R5Core& core, QWidget* opener, bool escapeBound = false)
         : ScreenFrame(core, opener,
                       FrameConfig{.formTitle = QStringLiteral("テスト"),
                                   .areaTitle = QStringLiteral("簡易設定"),
-                                  .helpContext = 2,
-                                  .escapeCloses = escapeCloses}) {
+                                  .helpContext = 2}) {
         box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("txtNumber"));
         Body()->addWidget(box);
@@ -52,7 +51,9 @@ class TestScreen : public ScreenFrame {
             ++adds;
             Register(commands, [this](const CmdOutcomes&) { ++stores; });
         });
-        Add_CloseButton(QStringLiteral("cmdCancel"), QStringLiteral("ｷｬﾝｾﾙ(&C)"));
+        QPushButton* cancel =
+            Add_CloseButton(QStringLiteral("cmdCancel"), QStringLiteral("ｷｬﾝｾﾙ(&C)"));
+        if (escapeBound) Bind_Escape(cancel);
         Add_HelpButton();
     }
 
@@ -286,18 +287,18 @@ class FrameTest : public QObject {
         QVERIFY(opener.isVisible());
     }
 
-    // Escape presses the close button of a screen that asks for it, and is refused with it while
-    // an exchange runs.
+    // Escape presses the button a screen binds it to, and is refused with it while an exchange
+    // runs.
     void escapeClosesWhereAsked() {
         const struct {
-            bool escapeCloses;
+            bool escapeBound;
             int busy;
             bool closes;
         } cases[] = {{false, 0, false}, {true, -1, false}, {true, 0, true}};
         for (const auto& c : cases) {
             test::GuiFixture f;
             QWidget opener;
-            QPointer<TestScreen> screen = new TestScreen(f.core, &opener, c.escapeCloses);
+            QPointer<TestScreen> screen = new TestScreen(f.core, &opener, c.escapeBound);
             screen->Open();
             f.core.exchange.Busy_Flag = c.busy;
             QTest::keyClick(screen, Qt::Key_Escape);

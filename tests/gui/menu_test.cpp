@@ -70,15 +70,44 @@ class MenuTest : public QObject {
             QCOMPARE(QTextDocumentFragment::fromHtml(lbl->text()).toPlainText(),
                      QString(captions[i]));
             QVERIFY(pic->isVisible());
-            // Only the analog port screens and the packet chooser are part of the program so far.
-            QCOMPARE(pic->isEnabled(), i <= 2 || i == 9);
-            QCOMPARE(lbl->isEnabled(), i <= 2 || i == 9);
+            // The simple settings up to the abbreviated numbers and the packet chooser are part of
+            // the program so far.
+            QCOMPARE(pic->isEnabled(), i <= 5 || i == 9);
+            QCOMPARE(lbl->isEnabled(), i <= 5 || i == 9);
         }
         auto* handover = f.Menu().findChild<QLabel*>("lblAnalogPort");
         QVERIFY(handover && !handover->isVisible());
         // A disabled entry opens nothing.
-        f.Menu().picCommand_GotFocus(3);
+        f.Menu().picCommand_GotFocus(6);
         QVERIFY(f.Menu().isVisible());
+    }
+
+    // The other simple-settings entries open their screens, again after they were closed; the
+    // data port is handed over by name.
+    void simpleEntries() {
+        const struct {
+            int entry;
+            const char* screen;
+            const char* handover;  // lblAnalogPort afterwards
+        } cases[] = {
+            {3, "frmKanni_Kyotu", "B"},
+            {4, "frmKanni_Data", "Data"},
+            {5, "frmKanni_TelNum", "Data"},
+            {3, "frmKanni_Kyotu", "Data"},
+        };
+        GuiFixture f;
+        StartUp(f);
+        QVERIFY(GuiFixture::Click(f.Menu(), "picCommand_1"));
+        OpenScreen("frmKanni_Analogue")->close();
+        for (const auto& c : cases) {
+            QVERIFY(GuiFixture::Click(f.Menu(), QString("picCommand_%1").arg(c.entry)));
+            QWidget* screen = OpenScreen(c.screen);
+            QVERIFY2(screen, c.screen);
+            QVERIFY(!f.Menu().isVisible());
+            QCOMPARE(f.Menu().findChild<QLabel*>("lblAnalogPort")->text(), QString(c.handover));
+            screen->close();
+            QVERIFY(f.Menu().isVisible());
+        }
     }
 
     // Each analog entry hands its port over and opens the screen, again after it was closed.

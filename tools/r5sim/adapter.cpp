@@ -41,8 +41,12 @@ std::vector<std::string> BuiltIn(const std::string& cmd, SimConfig& config,
         ResetToFactory(settings);
         return {};
     }
+    if (cmd == "AT$S") {
+        StoreInMemory(settings);
+        return {};
+    }
     if (auto listing = ListingAnswer(settings, cmd)) return std::move(*listing);
-    // "AT", "AT$S", "AT@CMD1" and every setting command are taken with OK.
+    // "AT", "AT@CMD1" and every setting command are taken with OK.
     ApplySetting(settings, cmd);
     return {};
 }
@@ -64,7 +68,9 @@ Reply Answer(const std::string& cmd, SimConfig& config, AdapterSettings& setting
     // The interpreter takes only command lines; anything else is echoed and dropped.
     if (cmd.rfind("AT", 0) != 0) return reply;
     Result result = Result::Ok;
-    if (fault != config.faults.end() && fault->second.error) {
+    // An older program has no transfer while talking and refuses its command.
+    const bool unknownToProgram = config.oldProgram && cmd.starts_with("AT$D6=");
+    if ((fault != config.faults.end() && fault->second.error) || unknownToProgram) {
         result = Result::Error;
     } else if (fault != config.faults.end() && !fault->second.lines.empty()) {
         reply.lines = fault->second.lines;

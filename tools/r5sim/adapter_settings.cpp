@@ -93,4 +93,10 @@ AdapterSettings FactorySettings() {
     return s;
 }
 
+void StoreInMemory(AdapterSettings& settings) {
+    auto copy = std::make_shared<AdapterSettings>(settings);
+    copy->stored.reset();
+    settings.stored = std::move(copy);
+}
+
 }  // namespace r5::sim

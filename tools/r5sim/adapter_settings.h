@@ -5,6 +5,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace r5::sim {
@@ -57,9 +58,15 @@ struct AdapterSettings {
     std::string packetAnswerInfo;
     int selectedProfile = 0;  // chosen by "AT@PR" and a digit
 
+    // What "AT$S" last wrote into the adapter's non-volatile memory; null until then.
+    std::shared_ptr<const AdapterSettings> stored;
+
     AdapterSettings();
 };
 
 AdapterSettings FactorySettings();
+
+// "AT$S": the settings as they are now become the stored copy.
+void StoreInMemory(AdapterSettings& settings);
 
 }  // namespace r5::sim

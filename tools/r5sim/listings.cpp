@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "tools/r5sim/number_settings.h"
 #include "tools/r5sim/packet_settings.h"
 
 namespace r5::sim {
@@ -319,6 +320,7 @@ std::optional<Lines> ListingAnswer(AdapterSettings& s, const std::string& cmd) {
 
 bool ApplySetting(AdapterSettings& s, const std::string& cmd) {
     if (ApplyPacketSetting(s, cmd)) return true;
+    if (ApplyNumberSetting(s, cmd)) return true;
     // "AT" stem "=" value, or "AT" stem and one digit ("AT&D2"), for the options the listings
     // show.
     if (!cmd.starts_with("AT") || cmd.size() < 4) return false;
@@ -332,7 +334,10 @@ bool ApplySetting(AdapterSettings& s, const std::string& cmd) {
 }
 
 void ResetToFactory(AdapterSettings& s) {
+    // The memory keeps what "AT$S" stored until it stores again.
+    auto stored = std::move(s.stored);
     s = FactorySettings();
+    s.stored = std::move(stored);
 }
 
 }  // namespace r5::sim

@@ -2,8 +2,8 @@
 // answers until SIGTERM or SIGINT.
 //
 //   r5sim [--echo] [--numeric] [--quiet] [--mode OK|VAL|ACKNOWLEDGED] [--version X]
-//         [--rate BYTES_PER_SEC | --baud BITS_PER_SEC] [--error CMD] [--silent CMD]
-//         [--delay CMD=MS] [--hangup CMD=LINES] [--log FILE]
+//         [--old-program] [--rate BYTES_PER_SEC | --baud BITS_PER_SEC] [--error CMD]
+//         [--silent CMD] [--delay CMD=MS] [--hangup CMD=LINES] [--log FILE]
 #include <signal.h>
 
 #include <cstdio>
@@ -19,7 +19,8 @@ namespace {
 
 int Usage() {
     std::cerr << "usage: r5sim [--echo] [--numeric] [--quiet] [--mode OK|VAL|ACKNOWLEDGED]\n"
-                 "             [--version X] [--rate BYTES_PER_SEC | --baud BITS_PER_SEC]\n"
+                 "             [--version X] [--old-program]\n"
+                 "             [--rate BYTES_PER_SEC | --baud BITS_PER_SEC]\n"
                  "             [--error CMD] [--silent CMD] [--delay CMD=MS]\n"
                  "             [--hangup CMD=LINES] [--log FILE]\n";
     return 2;
@@ -44,6 +45,8 @@ bool ApplySwitch(const std::string& name, const char* value, r5::sim::SimConfig&
         c.numeric = true;
     else if (name == "--quiet")
         c.quiet = true;
+    else if (name == "--old-program")
+        c.oldProgram = true;
     else if (name == "--mode" && need())
         c.cmdMode = value;
     else if (name == "--version" && need())
@@ -70,7 +73,7 @@ bool ApplySwitch(const std::string& name, const char* value, r5::sim::SimConfig&
 }
 
 bool TakesValue(const std::string& name) {
-    return name != "--echo" && name != "--numeric" && name != "--quiet";
+    return name != "--echo" && name != "--numeric" && name != "--quiet" && name != "--old-program";
 }
 
 }  // namespace

@@ -44,6 +44,9 @@ struct SimConfig {
     std::string version = "3.00";  // "ATI3"
     std::string maker = "TELVOXAR-5 PWJ";  // "ATI4"
     std::string ident = "960";             // "ATI0"
+    // An older adapter program without three-party calling and transfer while talking: it
+    // refuses "AT$D6=" with "ERROR".
+    bool oldProgram = false;
     // Output pace in bytes per second (9600 bit/s = 960 bytes/s); 0: as fast as the pty takes
     // it. Paced input is taken at the same rate, so a command arrives when its last byte would.
     int bytesPerSecond = 0;

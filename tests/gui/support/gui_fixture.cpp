@@ -1,8 +1,11 @@
 #include "tests/gui/support/gui_fixture.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QWidget>
 #include <QtTest>
+
+#include "ui/screen_frame.h"
 
 namespace r5::test {
 
@@ -43,6 +46,11 @@ GuiFixture::GuiFixture(const std::function<void(sim::SimConfig&)>& configure)
 }
 
 GuiFixture::~GuiFixture() {
+    // Screens a test left open hold this core: they go with it, so that the next test (or the
+    // next row of a table) finds only its own.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<ScreenFrame*>(window)) delete window;
+    }
     menu_.reset();
 }
 
