@@ -1,7 +1,9 @@
 // The updater's core over the simulated adapter on COM1.
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "core/updater/updater_core.h"
 #include "tests/support/scripted_toolkit.h"
@@ -26,5 +28,16 @@ struct UpdaterOnSim {
     ScriptedToolkit toolkit{port.clock};
     UpdaterCore core;
 };
+
+// Waits, in real time, until the port has received bytes; false after five seconds.
+inline bool WaitForReceived(SerialPort& port) {
+    for (int i = 0; i < 5000; ++i) {
+        CommStatus stat;
+        port.GetCommError(stat);
+        if (stat.cbInQue > 0) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
 
 }  // namespace r5::test
