@@ -49,7 +49,6 @@ class DownloadMachine {
     const std::string& Code() const { return code_; }
     // The last packet built; a wait passes over its echo.
     const std::string& Packet_Buf() const { return packet_; }
-    SendState State() const { return state_; }
 
   private:
     Outgoing Send(SendState state, std::string_view bytes);

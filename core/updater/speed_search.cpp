@@ -6,6 +6,10 @@
 namespace r5 {
 namespace {
 
+// The speeds tried, fastest first.
+constexpr const char* kSearchSpeeds[] = {"128000", "56000", "38400", "19200", "14400",
+                                         "9600",   "4800",  "2400",  "1200"};
+
 constexpr int kCmdTimeoutSec = 1;
 constexpr int kSettleMs = 2000;     // before the first "AT", and around the loader's "AT"
 constexpr int kWakeMs = 5000;       // after an "AT" not answered "OK"

@@ -9,10 +9,6 @@ namespace r5 {
 
 struct UpdaterCore;
 
-// The speeds tried, fastest first.
-inline constexpr const char* kSearchSpeeds[] = {"128000", "56000", "38400", "19200", "14400",
-                                                "9600",   "4800",  "2400",  "1200"};
-
 // -1 found at Port_Baud, the port open at that speed; 0 the port did not open (retry carries the
 // user's answer); -2 found, but in V.25bis or X.28 PAD command mode; -3 no adapter of this kind
 // answered. A port already open under that name is used as it is.

@@ -22,7 +22,6 @@ struct UpdaterCore : R5Core {
     // The ten PAD profiles as the adapter held them before the update; the settings tool keeps
     // only the one being edited (model.Pkt_Profile).
     std::array<PktProfile, kProfiles> Pkt_Profiles{};
-    int Pkt_ProfileNo = -1;
 
     int TA_CmdMode = 0;  // from "AT@CMD0"; kept between searches
 
