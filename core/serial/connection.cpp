@@ -15,8 +15,9 @@ struct ModeAnswer {
 };
 constexpr ModeAnswer kModes[] = {{"OK", 1}, {"VAL", 2}, {"ACKNOWLEDGED", 3}};
 
-// The command mode told by the first answer lines to "AT@CMD0"; `current` when they tell none.
-int ModeFrom(const RespBuf& resp, int current) {
+}  // namespace
+
+int Mode_From(const RespBuf& resp, int current) {
     for (const ModeAnswer& m : kModes) {
         if (resp[0] == m.line) return m.mode;
     }
@@ -24,27 +25,18 @@ int ModeFrom(const RespBuf& resp, int current) {
     return resp[1] == "ACKNOWLEDGED" ? 3 : current;
 }
 
-}  // namespace
-
 Connection::Connection(SerialLine& line, Exchange& exchange) : line_(line), exchange_(exchange) {}
 
 int Connection::Connect_TA(const std::string& port, bool& retry) {
     Port_DataBits = "8";
-    if (port != line_.Port_Name) {
-        if (!line_.Port_Name.empty()) {
-            line_.Close_Port();
-            line_.Port_Name.clear();
-        }
-        if (!line_.Open_Port(port, retry)) return 0;
-        line_.Port_Name = port;
-    }
+    if (!line_.Use_Port(port, retry)) return 0;
     line_.Wait_Time(kSettleMs);
     if (!line_.Set_CommParams("9600", "N", "8", "1", "N")) return -3;
 
     RespBuf& resp = exchange_.Resp_Buf;
     int n = exchange_.Send_Cmd("AT@CMD0", 1, resp, 20);
     if (Exchange::Failed(n, resp)) return -3;
-    TA_Mode = ModeFrom(resp, TA_Mode);
+    TA_Mode = Mode_From(resp, TA_Mode);
 
     if (Check_Model() != 0) return -3;
     Port_Baud = "9600";

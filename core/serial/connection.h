@@ -4,10 +4,15 @@
 
 #include <string>
 
+#include "core/serial/exchange.h"
+
 namespace r5 {
 
 class SerialLine;
-class Exchange;
+
+// The command mode told by the answer to "AT@CMD0": 1 "OK", 2 "VAL", 3 "ACKNOWLEDGED" or another
+// first line followed by "ACKNOWLEDGED"; `current` when the answer tells none.
+int Mode_From(const RespBuf& resp, int current);
 
 class Connection {
   public:

@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kReadChunk = 4100;         // bytes per driver read
 constexpr std::int64_t kSendPollMs = 5;  // between looks at the send queue
+// A line in error cannot be watched (it always reads as ready); it is looked at this often.
+constexpr std::int64_t kErrorPollMs = 100;
 
 }  // namespace
 
@@ -56,13 +58,14 @@ bool LineIO::Write_Bytes(std::string_view bytes, std::int64_t limitMs) {
     }
 }
 
-bool LineIO::Receive(std::int64_t deadlineMs) {
+bool LineIO::Receive(std::int64_t deadlineMs, LineErrors errors) {
     bool retry = false;
     CommStatus stat;
     for (;;) {
         SerialPort* port = line_.Comm_Id.get();
         if (!port) return false;
-        if (int word = port->GetCommError(stat)) {
+        const int word = port->GetCommError(stat);
+        if (word != 0 && errors == LineErrors::Report) {
             line_.Comm_ErrMsg("GetCommError", word, retry);
             return false;
         }
@@ -77,8 +80,15 @@ bool LineIO::Receive(std::int64_t deadlineMs) {
             line_.Bytes_Taken += n;
             return true;
         }
-        if (Now_Ms() > deadlineMs) return false;
-        line_.UI().WaitEvents(port->Fd(), deadlineMs + 1);
+        const std::int64_t now = Now_Ms();
+        if (now > deadlineMs) return false;
+        if (word == 0) {
+            line_.UI().WaitEvents(port->Fd(), deadlineMs + 1);
+            continue;
+        }
+        line_.UI().WaitEvents(-1, std::min(now + kErrorPollMs, deadlineMs + 1));
+        // Nothing was watched: the wait tells the clock it is idle, as a wait on the line would.
+        line_.UI().Time().Idle_Until(deadlineMs);
     }
 }
 

@@ -12,6 +12,12 @@ namespace r5 {
 
 class SerialLine;
 
+// What a wait on received bytes does with the driver's error word.
+enum class LineErrors {
+    Report,  // reported through Comm_ErrMsg; the wait ends
+    Ignore,  // cleared and ignored; the wait goes on to its deadline
+};
+
 class LineIO {
   public:
     explicit LineIO(SerialLine& line);
@@ -25,8 +31,9 @@ class LineIO {
     bool Write_Bytes(std::string_view bytes, std::int64_t limitMs);
 
     // Appends what the driver has received to Recv_Buf, waiting for it until `deadlineMs`.
-    // False on a time-out or a driver error (reported).
-    bool Receive(std::int64_t deadlineMs);
+    // False on a time-out or a driver error (reported; with LineErrors::Ignore only a failed
+    // read is).
+    bool Receive(std::int64_t deadlineMs, LineErrors errors = LineErrors::Report);
 
     // The text of Recv_Buf before its first CR, taken out of the buffer with the CR and without
     // one leading LF; nothing while the buffer holds no CR.

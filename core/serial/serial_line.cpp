@@ -148,6 +148,14 @@ bool SerialLine::Open_Port(const std::string& port, bool& retry) {
     return true;
 }
 
+bool SerialLine::Use_Port(const std::string& port, bool& retry) {
+    if (port == Port_Name) return true;
+    Close_IfOpen();
+    if (!Open_Port(port, retry)) return false;
+    Port_Name = port;
+    return true;
+}
+
 bool SerialLine::Close_Port() {
     if (!Comm_Id) return false;
     Comm_Id->EscapeCommFunction(CLRDTR);

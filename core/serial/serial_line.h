@@ -27,6 +27,9 @@ class SerialLine {
     SerialLine(Toolkit& toolkit, const SettingTable& table, SerialVariant variant);
 
     bool Open_Port(const std::string& port, bool& retry);
+    // Makes `port` the open port: one already open under that name is used as it is; another is
+    // closed first. False when the port did not open (retry then carries the user's answer).
+    bool Use_Port(const std::string& port, bool& retry);
     bool Close_Port();
     void Close_IfOpen();
     std::string Get_PortName() const { return Port_Name; }

@@ -15,7 +15,6 @@ constexpr const char* kNotFound = "notfound";
 // The load's buffer: at most 199 bytes of a value come back.
 constexpr int kValueBuffer = 200;
 
-constexpr const char* kBodSection = "BOD機能設定";
 constexpr const char* kPacketCommonSection = "ﾊﾟｹｯﾄ通信共通ﾊﾟﾗﾒｰﾀ";
 
 // The packet profile sections are those whose name lies between the first and the last profile
@@ -44,12 +43,15 @@ auto* FindRow(Rows& rows, const std::string& section, const std::string& key) {
 
 }  // namespace
 
+bool Is_PacketSection(const std::string& section) {
+    return section == kPacketCommonSection || IsPacketProfileRange(section);
+}
+
 bool Is_IniSection(const std::string& section, int TA_Mode) {
     // Bandwidth on demand exists only in the adapter program of mode -1.
     if (section == kBodSection && TA_Mode >= 0 && TA_Mode <= 3) return false;
     // Modes -1 and 0 offer no packet screens.
-    const bool packet = section == kPacketCommonSection || IsPacketProfileRange(section);
-    if (packet && (TA_Mode == -1 || TA_Mode == 0)) return false;
+    if (Is_PacketSection(section) && (TA_Mode == -1 || TA_Mode == 0)) return false;
     return true;
 }
 

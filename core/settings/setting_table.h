@@ -22,6 +22,12 @@ enum class SaveAction { Write, Skip, RemoveSection };
 // The save filter: the settings tool's is Is_IniSection; the updater plugs in its own.
 using SaveFilter = std::function<SaveAction(const std::string& section)>;
 
+// The section of the bandwidth-on-demand settings.
+inline constexpr char kBodSection[] = "BOD機能設定";
+// True for the sections of the D-channel packet settings: the common parameters and the ten
+// PAD profiles.
+bool Is_PacketSection(const std::string& section);
+
 // The settings tool's filter: the bandwidth-on-demand section only in TA_Mode -1, the packet
 // sections only in TA_Mode 1, 2 and 3.
 bool Is_IniSection(const std::string& section, int TA_Mode);

@@ -1,6 +1,5 @@
 // The serial line: opening failures and their messages, the line parameters, the busy wait.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <ostream>
 #include <string>
@@ -260,8 +259,7 @@ TEST(SerialLineTest, ClearRecvBufDropsWhatArrived) {
     ASSERT_TRUE(s.OpenCom1());
     RespBuf& resp = s.exchange.Resp_Buf;
     ASSERT_EQ(s.exchange.Send_Cmd("ATI10", 1, resp, 0), 1);  // leaves its "OK" behind
-    // Until the "OK" has reached the program (read or waiting to be read).
-    for (int i = 0; i < 2000 && !s.port.clock.peerIdle(); ++i) ::usleep(1000);
+    s.port.Settle();                                         // the "OK" has reached the program
     EXPECT_TRUE(s.line.Clear_RecvBuf());
     EXPECT_EQ(s.line.Recv_Buf, "");
     EXPECT_EQ(s.exchange.Send_Cmd("", 1, resp, 0), 1);

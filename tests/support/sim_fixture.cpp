@@ -1,6 +1,7 @@
 #include "tests/support/sim_fixture.h"
 
 #include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <utility>
@@ -36,6 +37,10 @@ sim::Simulator& Configured(sim::Simulator& sim,
 SimPort::SimPort(const std::function<void(sim::SimConfig&)>& configure)
     : com1_("R5_COM1", Configured(sim, configure).SlavePath()),
       winDirEnv_("R5_WINDIR", winDir.path().string()) {}
+
+void SimPort::Settle() const {
+    for (int i = 0; i < 2000 && clock.peerIdle && !clock.peerIdle(); ++i) ::usleep(1000);
+}
 
 void SimPort::Watch(const SerialLine& line) {
     clock.peerIdle = [this, &line] {

@@ -40,6 +40,9 @@ class SimPort {
 
     // Lets the clock skip waits of the program whose serial line is `line`.
     void Watch(const SerialLine& line);
+    // Waits in real time, at most two seconds, until nothing is on its way on the watched line,
+    // as a pause of the program between two exchanges would.
+    void Settle() const;
 
     sim::Simulator sim;
     TempDir winDir;

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "platform/clock.h"
 
@@ -18,8 +20,14 @@ class TestClock : public Clock {
     std::function<bool()> peerIdle;
 
     std::int64_t Now_Ms() const override { return System_Clock().Now_Ms() + skipped_; }
-    // Busy waits send and receive nothing: they pass at once.
-    void Sleep_Until(std::int64_t deadlineMs) override { SkipTo(deadlineMs + 1); }
+    // A busy wait lets what is on its way arrive meanwhile: it lasts until the line is quiet,
+    // then the rest of it passes at once.
+    void Sleep_Until(std::int64_t deadlineMs) override {
+        while (Now_Ms() <= deadlineMs && peerIdle && !peerIdle()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        SkipTo(deadlineMs + 1);
+    }
     void Idle_Until(std::int64_t deadlineMs) override {
         if (peerIdle && peerIdle()) SkipTo(deadlineMs + 1);
     }

@@ -9,6 +9,9 @@ namespace {
 
 enum class Result { None, Ok, Error };
 
+constexpr char kLoaderMaker[] = "Brixola KDW";
+constexpr char kLoaderVersion[] = "Loader Ver.1.00";
+
 std::string ResultLine(Result result, const SimConfig& config) {
     if (result == Result::Ok) return config.numeric ? "0" : "OK";
     return config.numeric ? "4" : "ERROR";
@@ -26,8 +29,8 @@ std::vector<std::string> BuiltIn(const std::string& cmd, SimConfig& config,
         return {config.padLine, config.cmdMode};
     }
     if (cmd == "ATI10") return {config.model};
-    if (cmd == "ATI3") return {config.version};
-    if (cmd == "ATI4") return {config.maker};
+    if (cmd == "ATI3") return {config.loader ? kLoaderVersion : config.version};
+    if (cmd == "ATI4") return {config.loader ? kLoaderMaker : config.maker};
     if (cmd == "ATI0") return {config.ident};
     if (cmd == "ATQ1") {
         config.quiet = true;
@@ -77,6 +80,7 @@ Reply Answer(const std::string& cmd, SimConfig& config, AdapterSettings& setting
         return reply;
     } else {
         reply.lines = BuiltIn(cmd, config, settings, result);
+        reply.startDownload = cmd == "AT@FWDL";
     }
     if (result != Result::None && !config.quiet) reply.lines.push_back(ResultLine(result, config));
     return reply;

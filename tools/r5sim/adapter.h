@@ -15,6 +15,7 @@ struct Reply {
     int delayMs = 0;                 // before anything is sent
     std::vector<std::string> lines;  // each sent as CR LF, line, CR LF
     int hangUpAfterLines = -1;       // >= 0: drop the line after this many lines
+    bool startDownload = false;      // "AT@FWDL" taken: frames follow
 };
 
 // Answers `cmd` (the command without its line end). May change `config` (the result mode of

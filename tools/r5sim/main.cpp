@@ -2,8 +2,11 @@
 // answers until SIGTERM or SIGINT.
 //
 //   r5sim [--echo] [--numeric] [--quiet] [--mode OK|VAL|ACKNOWLEDGED] [--version X]
-//         [--old-program] [--rate BYTES_PER_SEC | --baud BITS_PER_SEC] [--error CMD]
-//         [--silent CMD] [--delay CMD=MS] [--hangup CMD=LINES] [--log FILE]
+//         [--old-program] [--loader]
+//         [--rate BYTES_PER_SEC | --baud BITS_PER_SEC | --pace-line]
+//         [--speeds BAUD,BAUD,...] [--error CMD] [--silent CMD] [--delay CMD=MS]
+//         [--hangup CMD=LINES] [--image-out FILE] [--restart MS] [--new-version X]
+//         [--block-fault BLOCK=nak|silent|error|garbage] [--eot-silent N] [--log FILE]
 #include <signal.h>
 
 #include <cstdio>
@@ -11,7 +14,9 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tools/r5sim/simulator.h"
 
@@ -19,10 +24,13 @@ namespace {
 
 int Usage() {
     std::cerr << "usage: r5sim [--echo] [--numeric] [--quiet] [--mode OK|VAL|ACKNOWLEDGED]\n"
-                 "             [--version X] [--old-program]\n"
-                 "             [--rate BYTES_PER_SEC | --baud BITS_PER_SEC]\n"
-                 "             [--error CMD] [--silent CMD] [--delay CMD=MS]\n"
-                 "             [--hangup CMD=LINES] [--log FILE]\n";
+                 "             [--version X] [--old-program] [--loader]\n"
+                 "             [--rate BYTES_PER_SEC | --baud BITS_PER_SEC | --pace-line]\n"
+                 "             [--speeds BAUD,BAUD,...] [--error CMD] [--silent CMD]\n"
+                 "             [--delay CMD=MS] [--hangup CMD=LINES] [--image-out FILE]\n"
+                 "             [--restart MS] [--new-version X]\n"
+                 "             [--block-fault BLOCK=nak|silent|error|garbage] [--eot-silent N]\n"
+                 "             [--log FILE]\n";
     return 2;
 }
 
@@ -32,6 +40,52 @@ bool CommandAndNumber(const char* value, std::string& cmd, int& number) {
     if (eq == nullptr) return false;
     cmd.assign(value, eq);
     number = std::atoi(eq + 1);
+    return true;
+}
+
+// "128000,9600" into the speeds the adapter answers at.
+std::vector<unsigned> Speeds(const char* list) {
+    std::vector<unsigned> speeds;
+    std::stringstream in(list);
+    for (std::string speed; std::getline(in, speed, ',');) {
+        speeds.push_back(static_cast<unsigned>(std::strtoul(speed.c_str(), nullptr, 10)));
+    }
+    return speeds;
+}
+
+// "7=nak": one fault on the first frame of block 7.
+bool BlockFault(const char* value, r5::sim::DownloadConfig& d) {
+    const char* eq = std::strchr(value, '=');
+    if (eq == nullptr) return false;
+    r5::sim::BlockFault& f = d.blockFaults[std::atoi(value)];
+    const std::string kind = eq + 1;
+    if (kind == "nak")
+        f.nak = true;
+    else if (kind == "silent")
+        f.silent = true;
+    else if (kind == "error")
+        f.error = true;
+    else if (kind == "garbage")
+        f.garbage = "GARBAGE";
+    else
+        return false;
+    return true;
+}
+
+// The switches of the download mode.
+bool ApplyDownloadSwitch(const std::string& name, const char* value, r5::sim::DownloadConfig& d) {
+    if (name == "--image-out")
+        d.imageFile = value;
+    else if (name == "--restart")
+        d.restartMs = std::atoi(value);
+    else if (name == "--new-version")
+        d.newVersion = value;
+    else if (name == "--block-fault")
+        return BlockFault(value, d);
+    else if (name == "--eot-silent")
+        d.eotUnanswered = std::atoi(value);
+    else
+        return false;
     return true;
 }
 
@@ -47,6 +101,10 @@ bool ApplySwitch(const std::string& name, const char* value, r5::sim::SimConfig&
         c.quiet = true;
     else if (name == "--old-program")
         c.oldProgram = true;
+    else if (name == "--loader")
+        c.loader = true;
+    else if (name == "--pace-line")
+        c.paceLineSpeed = true;
     else if (name == "--mode" && need())
         c.cmdMode = value;
     else if (name == "--version" && need())
@@ -55,6 +113,8 @@ bool ApplySwitch(const std::string& name, const char* value, r5::sim::SimConfig&
         c.bytesPerSecond = std::atoi(value);
     else if (name == "--baud" && need())
         c.bytesPerSecond = r5::sim::BytesPerSecondAt(std::atoi(value));
+    else if (name == "--speeds" && need())
+        c.answerSpeeds = Speeds(value);
     else if (name == "--error" && need())
         c.faults[value].error = true;
     else if (name == "--silent" && need())
@@ -68,12 +128,13 @@ bool ApplySwitch(const std::string& name, const char* value, r5::sim::SimConfig&
     } else if (name == "--log" && need())
         logFile = value;
     else
-        return false;
+        return need() && ApplyDownloadSwitch(name, value, c.download);
     return true;
 }
 
 bool TakesValue(const std::string& name) {
-    return name != "--echo" && name != "--numeric" && name != "--quiet" && name != "--old-program";
+    return name != "--echo" && name != "--numeric" && name != "--quiet" &&
+           name != "--old-program" && name != "--loader" && name != "--pace-line";
 }
 
 }  // namespace

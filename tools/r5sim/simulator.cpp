@@ -10,8 +10,10 @@
 #include <cerrno>
 #include <chrono>
 #include <ctime>
+#include <fstream>
 
 #include "tools/r5sim/adapter.h"
+#include "tools/r5sim/line_speed.h"
 
 namespace r5::sim {
 namespace {
@@ -155,13 +157,45 @@ void Simulator::Run() {
     }
 }
 
+std::string Simulator::ReceivedImage() const {
+    std::lock_guard lock(mutex_);
+    return download_.Image();
+}
+
+std::string Simulator::ReceivedHeader() const {
+    std::lock_guard lock(mutex_);
+    return download_.Header();
+}
+
+int Simulator::Rate() const {
+    const SimConfig config = Config();
+    if (!config.paceLineSpeed) return config.bytesPerSecond;
+    return BytesPerSecondAt(static_cast<int>(LineSpeed(master_)));
+}
+
 void Simulator::TakeBytes(const char* data, int count) {
     bytesIn_ += count;
-    int rate = Config().bytesPerSecond;
-    std::int64_t now = NowUs();
+    const std::vector<unsigned> speeds = Config().answerSpeeds;
+    if (!speeds.empty() &&
+        std::find(speeds.begin(), speeds.end(), LineSpeed(master_)) == speeds.end()) {
+        return;  // sent at a speed the adapter does not run: noise, no command
+    }
+    const int rate = Rate();
+    // Paced input: byte i of this read arrives on the line after the bytes before it.
+    const std::int64_t base = std::max(inputFreeUs_, NowUs());
+    auto arrival = [&](int i) { return base + (i + 1) * 1'000'000LL / rate; };
+    if (rate > 0) inputFreeUs_ = arrival(count - 1);
     for (int i = 0; i < count && master_ >= 0 && !stop_; ++i) {
-        if (rate > 0) inputFreeUs_ = std::max(inputFreeUs_, now) + 1'000'000 / rate;
+        if (NowUs() < deafUntilUs_) return;
         char c = data[i];
+        if (downloadMode_) {
+            DownloadMessage msg;
+            if (!frames_.Take(c, msg)) continue;
+            // A frame is taken once its last byte would have crossed the line.
+            if (rate > 0 && !SleepUntil(arrival(i))) return;
+            DispatchDownload(msg);
+            continue;
+        }
         if (c == '\n') continue;
         if (c != '\r') {
             pending_ += c;
@@ -171,7 +205,7 @@ void Simulator::TakeBytes(const char* data, int count) {
         cmd.swap(pending_);
         if (cmd.empty()) continue;
         // A paced command is taken once its last byte would have crossed the line.
-        if (rate > 0 && !SleepUntil(inputFreeUs_)) return;
+        if (rate > 0 && !SleepUntil(arrival(i))) return;
         Dispatch(cmd);
     }
 }
@@ -193,10 +227,48 @@ void Simulator::Dispatch(const std::string& cmd) {
         ++sent;
     }
     if (reply.hangUpAfterLines >= 0) CloseLine();
+    if (reply.startDownload) {
+        std::lock_guard lock(mutex_);
+        download_.Reset();
+        frames_.Reset();
+        downloadMode_ = true;
+    }
+}
+
+void Simulator::DispatchDownload(const DownloadMessage& msg) {
+    if (msg.kind == DownloadMessage::Command) {
+        Dispatch(msg.text);  // "AT@FWDL" again starts the download anew
+        return;
+    }
+    DownloadSession::Reply reply;
+    DownloadConfig download;
+    {
+        std::lock_guard lock(mutex_);
+        commands_.push_back(LogToken(msg));
+        reply = download_.Take(msg, config_.download, config_.numeric);
+        download = config_.download;
+    }
+    commandArrived_.notify_all();
+    if (reply.imageComplete && !download.imageFile.empty()) {
+        std::ofstream(download.imageFile, std::ios::binary) << ReceivedImage();
+    }
+    for (const std::string& bytes : reply.sends) {
+        if (!Send(bytes)) return;
+    }
+    if (reply.restart) Restart(download);
+}
+
+void Simulator::Restart(const DownloadConfig& download) {
+    std::lock_guard lock(mutex_);
+    downloadMode_ = false;
+    pending_.clear();
+    deafUntilUs_ = NowUs() + download.restartMs * 1000LL;
+    config_.loader = false;
+    if (!download.newVersion.empty()) config_.version = download.newVersion;
 }
 
 bool Simulator::Send(const std::string& bytes) {
-    int rate = Config().bytesPerSecond;
+    const int rate = Rate();
     // Paced output goes out in slices of about 10 ms, each when its last byte would arrive.
     std::size_t slice = rate > 0 ? std::max(1, rate / 100) : bytes.size();
     std::size_t done = 0;

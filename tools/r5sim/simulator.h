@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "tools/r5sim/adapter_settings.h"
+#include "tools/r5sim/download.h"
 
 namespace r5::sim {
 
@@ -47,10 +48,19 @@ struct SimConfig {
     // An older adapter program without three-party calling and transfer while talking: it
     // refuses "AT$D6=" with "ERROR".
     bool oldProgram = false;
+    // Only the loader runs: "ATI4" tells "Brixola KDW", "ATI3" "Loader Ver.". A download's
+    // restart ends it.
+    bool loader = false;
     // Output pace in bytes per second (9600 bit/s = 960 bytes/s); 0: as fast as the pty takes
     // it. Paced input is taken at the same rate, so a command arrives when its last byte would.
     int bytesPerSecond = 0;
+    // Pace both ways at the speed the program set on the line, in place of bytesPerSecond.
+    bool paceLineSpeed = false;
+    // The line speeds (bit/s) the adapter runs at; bytes sent at any other speed are noise to it
+    // and get no answer. Empty: every speed.
+    std::vector<unsigned> answerSpeeds;
     std::map<std::string, CommandFault> faults;  // by command bytes, without line end
+    DownloadConfig download;
 };
 
 // Bytes per second on an asynchronous line of 10 bits per character.
@@ -81,7 +91,8 @@ class Simulator {
     // Drops the line: closes the master, so the program sees a hang-up.
     void HangUp();
 
-    // Every command received (its CP932 bytes without the line end), in order.
+    // Every command received (its CP932 bytes without the line end), in order; in download mode
+    // also the download messages as LogToken gives them ("<STX 7 4086>", "<ENQ>", ...).
     std::vector<std::string> Commands() const;
     void ClearCommands();
     // Waits until at least `count` commands have arrived; false after `timeoutMs`.
@@ -96,11 +107,19 @@ class Simulator {
     // Bytes that crossed the line in each direction since Start.
     std::uint64_t BytesReceived() const { return bytesIn_; }
     std::uint64_t BytesSent() const { return bytesOut_; }
+    // The program image of the last download as far as it was stored, and its USB header data.
+    std::string ReceivedImage() const;
+    std::string ReceivedHeader() const;
 
   private:
     void Run();
     void TakeBytes(const char* data, int count);
     void Dispatch(const std::string& cmd);
+    void DispatchDownload(const DownloadMessage& msg);
+    // The end of a download was acknowledged: deaf for a while, then the new program.
+    void Restart(const DownloadConfig& download);
+    // Bytes per second both ways at the line's present speed; 0: unpaced.
+    int Rate() const;
     // False when the line was dropped or the simulator is stopping.
     bool Send(const std::string& bytes);
     // Sleeps until `untilUs` on the steady clock; false when woken to stop.
@@ -114,7 +133,10 @@ class Simulator {
     std::thread thread_;
     bool opened_ = false;
     bool running_ = false;
-    std::string pending_;            // received bytes of the command not yet ended by CR
+    std::string pending_;        // received bytes of the command not yet ended by CR
+    bool downloadMode_ = false;  // after "AT@FWDL": frames, until the end is acknowledged
+    FrameReader frames_;
+    std::int64_t deafUntilUs_ = 0;   // restarting after a download
     std::int64_t inputFreeUs_ = 0;   // paced input: when the last byte received arrives
     std::int64_t outputFreeUs_ = 0;  // paced output: when the line is free again
     std::atomic<bool> stop_{false};
@@ -127,6 +149,7 @@ class Simulator {
     mutable std::condition_variable commandArrived_;
     SimConfig config_;
     AdapterSettings settings_;
+    DownloadSession download_;
     std::vector<std::string> commands_;
 };
 
