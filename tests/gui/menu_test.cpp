@@ -70,10 +70,9 @@ class MenuTest : public QObject {
             QCOMPARE(QTextDocumentFragment::fromHtml(lbl->text()).toPlainText(),
                      QString(captions[i]));
             QVERIFY(pic->isVisible());
-            // The simple settings up to the abbreviated numbers and the packet chooser are part of
-            // the program so far.
-            QCOMPARE(pic->isEnabled(), i <= 5 || i == 9);
-            QCOMPARE(lbl->isEnabled(), i <= 5 || i == 9);
+            // The simple settings are part of the program so far.
+            QCOMPARE(pic->isEnabled(), i <= 5 || i >= 8);
+            QCOMPARE(lbl->isEnabled(), i <= 5 || i >= 8);
         }
         auto* handover = f.Menu().findChild<QLabel*>("lblAnalogPort");
         QVERIFY(handover && !handover->isVisible());
