@@ -20,6 +20,7 @@
 #include "core/r5_core.h"
 #include "platform/toolkit.h"
 #include "settings_tool/simple/forwarding_note.h"
+#include "settings_tool/simple/frmKanni_Ronda.h"
 #include "ui/access_key.h"
 #include "ui/option_group.h"
 
@@ -64,8 +65,7 @@ ScreenFrame* frmKanni_AddrList::Create(R5Core& core, QWidget* opener) {
 }
 
 ScreenFrame* frmKanni_AddrList::Create_Entry(R5Core& core, QWidget* opener) {
-    // The Ronda choice is not part of the program yet.
-    if (core.model.NumDistinct_Mode != 0) return nullptr;
+    if (core.model.NumDistinct_Mode != 0) return new frmKanni_Ronda(core, opener);
     return Create(core, opener);
 }
 

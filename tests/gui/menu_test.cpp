@@ -92,6 +92,7 @@ class MenuTest : public QObject {
             {3, "frmKanni_Kyotu", "B"},
             {4, "frmKanni_Data", "Data"},
             {5, "frmKanni_TelNum", "Data"},
+            {8, "frmKanni_Ronda", "Data"},
             {3, "frmKanni_Kyotu", "Data"},
         };
         GuiFixture f;
