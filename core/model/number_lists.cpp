@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/forms/zen_digit.h"
+
 namespace r5 {
 namespace {
 
@@ -41,6 +43,13 @@ std::string WithCheckEntry(std::string_view list, int entry) {
     std::vector<int> entries = ListEntries(list, kFirstAddressEntry, kLastAddressEntry);
     if (std::ranges::find(entries, entry) == entries.end()) entries.push_back(entry);
     return JoinEntries(entries);
+}
+
+std::string AddressEntryName(int entry) {
+    if (entry == 0) return "契約者回線番号";
+    std::string digit;
+    To_ZenDigit(std::to_string(entry), digit);
+    return "ダイヤルイン" + digit.substr(1, digit.size() - 2);
 }
 
 std::string Build_Address(const std::string& own, const std::string& sub,

@@ -27,6 +27,10 @@ std::string JoinEntries(std::span<const int> entries);
 // `entry` added at the end unless the list names it already.
 std::string WithCheckEntry(std::string_view list, int entry);
 
+// The name of common-address entry 0 to 7 on the screens: "契約者回線番号" (the subscriber
+// line), or "ダイヤルイン" and the full-width digit.
+std::string AddressEntryName(int entry);
+
 // The own-number value: the number, then the separator and the sub-address when there is one.
 // With neither, the empty text (which clears the own number).
 std::string Build_Address(const std::string& own, const std::string& sub,

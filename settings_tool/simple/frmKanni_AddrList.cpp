@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/forms/zen_digit.h"
 #include "core/model/model_clear.h"
 #include "core/model/model_store.h"
 #include "core/model/number_lists.h"
@@ -29,6 +28,10 @@ namespace {
 
 namespace c = catalogue;
 
+QString Name(int entry) {
+    return QString::fromStdString(AddressEntryName(entry));
+}
+
 constexpr std::array kPorts = {AdapterPort::A, AdapterPort::B, AdapterPort::C, AdapterPort::Data};
 // The forwarding entries' sources, entries 0 to 2.
 const std::array<const SettingEntry*, 3> kSources = {
@@ -45,14 +48,6 @@ constexpr std::array<const char*, 4> kAtnt = {
 constexpr char kClearedNote[] =
     "電話番号が削除されたため、以下の着信転送番号をクリアしました。\n"
     "お手数ですが設定し直して下さい。\n\n";
-
-// "契約者回線番号" for entry 0, "ダイヤルイン" and the full-width digit for the others.
-QString EntryName(int entry) {
-    if (entry == 0) return QStringLiteral("契約者回線番号");
-    std::string digit;
-    To_ZenDigit(std::to_string(entry), digit);
-    return QStringLiteral("ダイヤルイン") + QString::fromStdString(digit).trimmed();
-}
 
 QString FromStd(const std::string& text) {
     return QString::fromStdString(text);
@@ -181,7 +176,7 @@ void frmKanni_AddrList::Fill_Lines() {
     lstAddress->clear();
     lstNaisenBango->clear();
     for (int n = 0; n < kEntries; ++n) {
-        lstAddress->addItem(EntryName(n) + QStringLiteral("｜") + FromStd(Addr_EditNo[n]));
+        lstAddress->addItem(Name(n) + QStringLiteral("｜") + FromStd(Addr_EditNo[n]));
         lstNaisenBango->addItem(FromStd(Addr_EditExt[n]));
     }
 }
@@ -199,7 +194,7 @@ void frmKanni_AddrList::lstAddress_Click(int row) {
         const QSignalBlocker quiet(lstNaisenBango);
         lstNaisenBango->setCurrentRow(row);
     }
-    lblAddressNo->setText(EntryName(row) + QStringLiteral("："));
+    lblAddressNo->setText(Name(row) + QStringLiteral("："));
     txtAddress->setText(FromStd(Addr_EditNo[row]));
     txtNaisenBango->setText(FromStd(Addr_EditExt[row]));
     txtNaisenBango->setEnabled(!txtAddress->text().isEmpty());

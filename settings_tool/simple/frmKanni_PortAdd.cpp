@@ -11,7 +11,6 @@
 
 #include "core/forms/form_texts.h"
 #include "core/forms/key_input.h"
-#include "core/forms/zen_digit.h"
 #include "core/model/number_lists.h"
 #include "core/model/setting_catalogue.h"
 #include "core/model/setting_record.h"
@@ -23,17 +22,14 @@ namespace {
 
 namespace c = catalogue;
 
+QString Name(int entry) {
+    return QString::fromStdString(AddressEntryName(entry));
+}
+
 const QString kNone = QStringLiteral("設定なし");
 constexpr int kMaxNumber = 32;
 constexpr int kGlobalUsed = 0;
 constexpr int kGlobalNotUsed = 1;
-
-QString EntryName(int entry) {
-    if (entry == 0) return QStringLiteral("契約者回線番号");
-    std::string digit;
-    To_ZenDigit(std::to_string(entry), digit);
-    return QStringLiteral("ダイヤルイン") + QString::fromStdString(digit).trimmed();
-}
 
 }  // namespace
 
@@ -54,7 +50,7 @@ frmKanni_PortAdd::frmKanni_PortAdd(R5Core& core, QWidget* opener, AdapterPort po
     frame1->setObjectName(QStringLiteral("Frame1"));
     auto* grid = new QGridLayout(frame1);
     for (int n = 0; n < kEntries; ++n) {
-        grid->addWidget(new QLabel(EntryName(n), frame1), n, 0);
+        grid->addWidget(new QLabel(Name(n), frame1), n, 0);
         chkChakAdd[n] = new QCheckBox(frame1);
         chkChakAdd[n]->setObjectName(QStringLiteral("chkChakAdd_%1").arg(n));
         grid->addWidget(chkChakAdd[n], n, 1);

@@ -84,6 +84,12 @@ TEST(NumberLists, ExtendedCheckListIsWellFormed) {
     }
 }
 
+TEST(NumberLists, AddressEntryNames) {
+    EXPECT_EQ(AddressEntryName(0), "契約者回線番号");
+    EXPECT_EQ(AddressEntryName(1), "ダイヤルイン１");
+    EXPECT_EQ(AddressEntryName(7), "ダイヤルイン７");
+}
+
 TEST(NumberLists, OwnNumberValue) {
     const struct {
         const char* own;
