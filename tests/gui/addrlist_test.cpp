@@ -439,6 +439,23 @@ class AddrListTest : public QObject {
         QCOMPARE(Lists(*back), sent);
     }
 
+    // The global-answer choice is taken when "登録" is pressed: a click while the commands go
+    // out reaches neither the adapter nor the model.
+    void globalChoiceIsTakenWhenRegistrationStarts() {
+        GuiFixture f;
+        QWidget* screen = Open(f);
+        QVERIFY(screen);
+        test::Stage(*screen, 0, "");
+        f.toolkit.onEvents = [&] {
+            if (f.core.Busy_Flag() != 0) GuiFixture::Click(*screen, "optGlobal_1");
+        };
+        QVERIFY(GuiFixture::Click(*screen, "cmdAdd"));
+        const Commands sent = f.CommandsSinceStartUp();
+        QCOMPARE(Commands(sent.begin(), sent.begin() + 4),
+                 (Commands{"AT$A5=0", "AT$B5=0", "AT$C5=0", "AT$N5=0"}));
+        QCOMPARE(Globals(f.core.model), (std::array<std::string, 4>{"10", "10", "10", "10"}));
+    }
+
     // "設定" takes the boxes into the working lists; "ｷｬﾝｾﾙ" drops them unsent.
     void stagingInTheLists() {
         GuiFixture f;
