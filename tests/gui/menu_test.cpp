@@ -89,10 +89,8 @@ class MenuTest : public QObject {
             const char* screen;
             const char* handover;  // lblAnalogPort afterwards
         } cases[] = {
-            {3, "frmKanni_Kyotu", "B"},
-            {4, "frmKanni_Data", "Data"},
-            {5, "frmKanni_TelNum", "Data"},
-            {8, "frmKanni_Ronda", "Data"},
+            {3, "frmKanni_Kyotu", "B"},     {4, "frmKanni_Data", "Data"},
+            {5, "frmKanni_TelNum", "Data"}, {8, "frmKanni_Ronda", "Data"},
             {3, "frmKanni_Kyotu", "Data"},
         };
         GuiFixture f;
