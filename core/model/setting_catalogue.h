@@ -156,11 +156,13 @@ inline constexpr SettingEntry DataPort_CallerIdNotify{.key = "発信者番号通
                                                       .choices = kCallerIdChoices,
                                                       .fillOrder = kHighFirst<3>};
 
+// The own-number command has no "=": it is followed by the number and, after the separator, the
+// sub-address (Build_Address); alone it clears both.
 inline constexpr SettingPlace kMyAddressPlaces[] = {
-    TextIn(kSimplePortSections[0], Text<&M::PortA_MyAddress>()),
-    TextIn(kSimplePortSections[1], Text<&M::PortB_MyAddress>()),
-    TextIn(kSimplePortSections[2], Text<&M::PortC_MyAddress>()),
-    TextIn(kSimplePortSections[3], Text<&M::DataPort_MyAddress>()),
+    TextIn(kSimplePortSections[0], Text<&M::PortA_MyAddress>(), "AT#ZA"),
+    TextIn(kSimplePortSections[1], Text<&M::PortB_MyAddress>(), "AT#ZB"),
+    TextIn(kSimplePortSections[2], Text<&M::PortC_MyAddress>(), "AT#ZC"),
+    TextIn(kSimplePortSections[3], Text<&M::DataPort_MyAddress>(), "AT#Z"),
 };
 inline constexpr SettingEntry Port_MyAddress{.key = "自己ｱﾄﾞﾚｽ", .places = kMyAddressPlaces};
 
@@ -174,27 +176,27 @@ inline constexpr SettingEntry Port_MySubAddress{.key = "自己ｻﾌﾞｱﾄﾞ
                                                 .places = kMySubAddressPlaces};
 
 inline constexpr SettingPlace kIncomingCheckNoPlaces[] = {
-    TextIn(kSimplePortSections[0], Text<&M::PortA_IncomingCheckNo>()),
-    TextIn(kSimplePortSections[1], Text<&M::PortB_IncomingCheckNo>()),
-    TextIn(kSimplePortSections[2], Text<&M::PortC_IncomingCheckNo>()),
-    TextIn(kSimplePortSections[3], Text<&M::DataPort_IncomingCheckNo>()),
+    TextIn(kSimplePortSections[0], Text<&M::PortA_IncomingCheckNo>(), "AT*ZA="),
+    TextIn(kSimplePortSections[1], Text<&M::PortB_IncomingCheckNo>(), "AT*ZB="),
+    TextIn(kSimplePortSections[2], Text<&M::PortC_IncomingCheckNo>(), "AT*ZC="),
+    TextIn(kSimplePortSections[3], Text<&M::DataPort_IncomingCheckNo>(), "AT*ZD="),
 };
 inline constexpr SettingEntry Port_IncomingCheckNo{.key = "着信判定用番号",
                                                    .places = kIncomingCheckNoPlaces};
 
 inline constexpr SettingPlace kRondaOutPlaces[] = {
-    TextIn(kSimplePortSections[0], Text<&M::PortA_RondaOut>()),
-    TextIn(kSimplePortSections[1], Text<&M::PortB_RondaOut>()),
-    TextIn(kSimplePortSections[2], Text<&M::PortC_RondaOut>()),
-    TextIn(kSimplePortSections[3], Text<&M::DataPort_RondaOut>()),
+    TextIn(kSimplePortSections[0], Text<&M::PortA_RondaOut>(), "AT*PCA="),
+    TextIn(kSimplePortSections[1], Text<&M::PortB_RondaOut>(), "AT*PCB="),
+    TextIn(kSimplePortSections[2], Text<&M::PortC_RondaOut>(), "AT*PCC="),
+    TextIn(kSimplePortSections[3], Text<&M::DataPort_RondaOut>(), "AT*PCN="),
 };
 inline constexpr SettingEntry Port_RondaOut{.key = "発信ﾛﾝﾀﾞ情報", .places = kRondaOutPlaces};
 
 inline constexpr SettingPlace kRondaInPlaces[] = {
-    TextIn(kSimplePortSections[0], Text<&M::PortA_RondaIn>()),
-    TextIn(kSimplePortSections[1], Text<&M::PortB_RondaIn>()),
-    TextIn(kSimplePortSections[2], Text<&M::PortC_RondaIn>()),
-    TextIn(kSimplePortSections[3], Text<&M::DataPort_RondaIn>()),
+    TextIn(kSimplePortSections[0], Text<&M::PortA_RondaIn>(), "AT*PRA="),
+    TextIn(kSimplePortSections[1], Text<&M::PortB_RondaIn>(), "AT*PRB="),
+    TextIn(kSimplePortSections[2], Text<&M::PortC_RondaIn>(), "AT*PRC="),
+    TextIn(kSimplePortSections[3], Text<&M::DataPort_RondaIn>(), "AT*PRN="),
 };
 inline constexpr SettingEntry Port_RondaIn{.key = "着信ﾛﾝﾀﾞ情報", .places = kRondaInPlaces};
 
@@ -252,15 +254,15 @@ inline constexpr SettingEntry Common_PriorityPort{.key = "ﾎﾟｰﾄ優先着�
                                                   .fillOrder = kHighFirst<4>};
 
 inline constexpr SettingPlace kXferSrcMainPlaces[] = {
-    TextIn(kCommonSection, Text<&M::Common_XferSrcMain>())};
+    TextIn(kCommonSection, Text<&M::Common_XferSrcMain>(), "AT$Z0=")};
 inline constexpr SettingEntry Common_XferSrcMain{.key = "契約者回線転送元番号",
                                                  .places = kXferSrcMainPlaces};
 inline constexpr SettingPlace kXferSrcDialin1Places[] = {
-    TextIn(kCommonSection, Text<&M::Common_XferSrcDialin1>())};
+    TextIn(kCommonSection, Text<&M::Common_XferSrcDialin1>(), "AT$Z1=")};
 inline constexpr SettingEntry Common_XferSrcDialin1{.key = "ﾀﾞｲﾔﾙｲﾝ1転送元番号",
                                                     .places = kXferSrcDialin1Places};
 inline constexpr SettingPlace kXferSrcDialin2Places[] = {
-    TextIn(kCommonSection, Text<&M::Common_XferSrcDialin2>())};
+    TextIn(kCommonSection, Text<&M::Common_XferSrcDialin2>(), "AT$Z2=")};
 inline constexpr SettingEntry Common_XferSrcDialin2{.key = "ﾀﾞｲﾔﾙｲﾝ2転送元番号",
                                                     .places = kXferSrcDialin2Places};
 inline constexpr SettingPlace kXferDstMainPlaces[] = {
@@ -500,9 +502,12 @@ inline constexpr SettingEntry Signal_DR{.key = "DR信号",
 
 // ---- Common addresses: section "共通ｱﾄﾞﾚｽ". Entry 0 is the subscriber line.
 
+// An entry's command takes its number, then "," and the conversion number when there is one.
+inline constexpr std::string_view kAddrCommands[] = {
+    "AT*Z0=", "AT*Z1=", "AT*Z2=", "AT*Z3=", "AT*Z4=", "AT*Z5=", "AT*Z6=", "AT*Z7="};
 template <std::size_t K>
 inline constexpr SettingPlace kDialinNoPlaces[] = {
-    TextIn(kAddressSection, TextAt<&M::Addr_DialinNo, K>())};
+    TextIn(kAddressSection, TextAt<&M::Addr_DialinNo, K>(), kAddrCommands[K])};
 template <std::size_t K>
 inline constexpr SettingPlace kExtNoPlaces[] = {
     TextIn(kAddressSection, TextAt<&M::Addr_ExtNo, K>())};
@@ -538,9 +543,10 @@ inline constexpr SettingEntry Ronda_Use{.key = "ﾛﾝﾀﾞ",
                                         .designChoice = 0,
                                         .fillOrder = kLowFirst<2>};
 
+inline constexpr std::string_view kRingNoCommands[] = {"AT*PN1=", "AT*PN2=", "AT*PN3="};
 template <std::size_t K>
 inline constexpr SettingPlace kRingNoPlaces[] = {
-    TextIn(kRondaSection, TextAt<&M::Ronda_RingNo, K>())};
+    TextIn(kRondaSection, TextAt<&M::Ronda_RingNo, K>(), kRingNoCommands[K])};
 inline constexpr SettingEntry Ronda_RingNo[] = {
     {.key = "鳴り分け番号1", .places = kRingNoPlaces<0>},
     {.key = "鳴り分け番号2", .places = kRingNoPlaces<1>},

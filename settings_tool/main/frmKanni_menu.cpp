@@ -11,6 +11,7 @@
 #include "platform/toolkit.h"
 #include "settings_tool/main/factory_reset.h"
 #include "settings_tool/main/frmVersion_disp.h"
+#include "settings_tool/simple/frmKanni_AddrList.h"
 #include "settings_tool/simple/frmKanni_Analogue.h"
 #include "settings_tool/simple/frmKanni_Data.h"
 #include "settings_tool/simple/frmKanni_DchPacket.h"
@@ -58,7 +59,7 @@ const std::array<Entry, frmKanni_menu::kEntries> kEntryTable{{
     {"短縮・識別番号登録", 'T', "ﾀ", 1, 1, nullptr, frmKanni_TelNum::Create, 0xb06f2a},
     {"各種情報表示", 'G', "ｶ", 1, 2, nullptr, nullptr, 0x7a4fb0},
     {"詳細設定", 'P', "ｼ", 1, 3, nullptr, nullptr, 0x5a6270},
-    {"共通ｱﾄﾞﾚｽ登録", 'K', "ｷ", 0, 0, nullptr, nullptr, 0xb03a4f},
+    {"共通ｱﾄﾞﾚｽ登録", 'K', "ｷ", 0, 0, nullptr, frmKanni_AddrList::Create_Entry, 0xb03a4f},
     {"ﾊﾟｹｯﾄ通信設定", 'E', "ﾊ", 1, 4, nullptr, OpenPacket, 0x2e8b8b},
 }};
 

@@ -9,6 +9,7 @@
 #include "core/model/model_store.h"
 #include "core/model/setting_catalogue.h"
 #include "core/r5_core.h"
+#include "settings_tool/simple/port_number_screen.h"
 #include "ui/option_group.h"
 
 namespace r5 {
@@ -55,8 +56,8 @@ frmKanni_Analogue::frmKanni_Analogue(R5Core& core, QWidget* opener, AdapterPort 
     auto* cmdAddrSet = new QPushButton(QStringLiteral("番号設定"), frame5);
     cmdAddrSet->setObjectName(QStringLiteral("cmdAddrSet"));
     cmdAddrSet->setAutoDefault(false);
-    // The number screens are not part of the program yet.
-    cmdAddrSet->setEnabled(false);
+    Connect_Guarded(cmdAddrSet,
+                    [this] { PortNumberScreen::Create(this->core, this, m_Port)->Open(); });
     numbers->addWidget(label1, 1);
     numbers->addWidget(cmdAddrSet);
     Body()->addWidget(frame5);

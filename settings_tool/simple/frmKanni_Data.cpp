@@ -7,6 +7,7 @@
 
 #include "core/model/setting_catalogue.h"
 #include "core/r5_core.h"
+#include "settings_tool/simple/port_number_screen.h"
 #include "ui/option_group.h"
 
 namespace r5 {
@@ -45,8 +46,9 @@ frmKanni_Data::frmKanni_Data(R5Core& core, QWidget* opener)
     auto* cmdAddrSet = new QPushButton(QStringLiteral("番号設定"), frameAddrSet);
     cmdAddrSet->setObjectName(QStringLiteral("cmdAddrSet"));
     cmdAddrSet->setAutoDefault(false);
-    // The number screens are not part of the program yet.
-    cmdAddrSet->setEnabled(false);
+    Connect_Guarded(cmdAddrSet, [this] {
+        PortNumberScreen::Create(this->core, this, AdapterPort::Data)->Open();
+    });
     numbers->addWidget(lblAddrSet, 1);
     numbers->addWidget(cmdAddrSet);
     Body()->addWidget(frameAddrSet);

@@ -174,7 +174,8 @@ class AnalogueTest : public QObject {
             QVERIFY(!s.Option(name)->isEnabled());
             QVERIFY(!s.Option(name)->isChecked());
         }
-        QVERIFY(!s.screen->findChild<QPushButton*>("cmdAddrSet")->isEnabled());
+        // The number screens do not depend on the notification.
+        QVERIFY(s.screen->findChild<QPushButton*>("cmdAddrSet")->isEnabled());
         QVERIFY(s.Click("cmdAdd"));
         QCOMPARE(f.port.sim.Commands(), (std::vector<std::string>{"AT$C1=2", "AT$C2=1"}));
         QCOMPARE(Setting(f, "簡易ｱﾅﾛｸﾞCﾎﾟｰﾄ", "発信者番号通知"), std::string(""));

@@ -64,8 +64,7 @@ class DataTest : public QObject {
         QVERIFY(data);
         QVERIFY(!f.Menu().isVisible());
         QVERIFY(data->findChild<QRadioButton*>("optNumTuchi_1")->isChecked());
-        // The number screens are not part of the program yet.
-        QVERIFY(!data->findChild<QPushButton*>("cmdAddrSet")->isEnabled());
+        QVERIFY(data->findChild<QPushButton*>("cmdAddrSet")->isEnabled());
         QVERIFY(GuiFixture::Click(*data, QStringLiteral("optNumTuchi_%1").arg(choice)));
         QVERIFY(GuiFixture::Click(*data, "cmdAdd"));
 

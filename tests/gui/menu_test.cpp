@@ -70,10 +70,9 @@ class MenuTest : public QObject {
             QCOMPARE(QTextDocumentFragment::fromHtml(lbl->text()).toPlainText(),
                      QString(captions[i]));
             QVERIFY(pic->isVisible());
-            // The simple settings up to the abbreviated numbers and the packet chooser are part of
-            // the program so far.
-            QCOMPARE(pic->isEnabled(), i <= 5 || i == 9);
-            QCOMPARE(lbl->isEnabled(), i <= 5 || i == 9);
+            // The simple settings are part of the program so far.
+            QCOMPARE(pic->isEnabled(), i <= 5 || i >= 8);
+            QCOMPARE(lbl->isEnabled(), i <= 5 || i >= 8);
         }
         auto* handover = f.Menu().findChild<QLabel*>("lblAnalogPort");
         QVERIFY(handover && !handover->isVisible());
@@ -90,9 +89,8 @@ class MenuTest : public QObject {
             const char* screen;
             const char* handover;  // lblAnalogPort afterwards
         } cases[] = {
-            {3, "frmKanni_Kyotu", "B"},
-            {4, "frmKanni_Data", "Data"},
-            {5, "frmKanni_TelNum", "Data"},
+            {3, "frmKanni_Kyotu", "B"},     {4, "frmKanni_Data", "Data"},
+            {5, "frmKanni_TelNum", "Data"}, {8, "frmKanni_Ronda", "Data"},
             {3, "frmKanni_Kyotu", "Data"},
         };
         GuiFixture f;

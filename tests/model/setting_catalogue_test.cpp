@@ -185,7 +185,18 @@ TEST(SettingCatalogue, TextCommands) {
         {c::Pkt_LFPadding, c::kPacketProfileSections[8], "5", "ATP14=5"},
         // Flow control sends its digit under two commands, which the screen builds.
         {c::Pkt_FlowControl, c::kPacketProfileSections[9], "2", ""},
-        {c::Port_MyAddress, c::SimplePortSection(AdapterPort::A), "0312345678", ""},
+        // The number settings: the own-number command has no "=".
+        {c::Port_MyAddress, c::SimplePortSection(AdapterPort::A), "0312345678", "AT#ZA0312345678"},
+        {c::Port_MyAddress, c::SimplePortSection(AdapterPort::B), "", "AT#ZB"},
+        {c::Port_MyAddress, c::SimplePortSection(AdapterPort::Data), "0312345680/98",
+         "AT#Z0312345680/98"},
+        {c::Port_IncomingCheckNo, c::SimplePortSection(AdapterPort::Data), "0,3", "AT*ZD=0,3"},
+        {c::Port_RondaOut, c::SimplePortSection(AdapterPort::Data), "3", "AT*PCN=3"},
+        {c::Port_RondaIn, c::SimplePortSection(AdapterPort::C), "1,2", "AT*PRC=1,2"},
+        {c::Common_XferSrcDialin2, c::kCommonSection, "", "AT$Z2="},
+        {c::Addr_DialinNo[0], c::kAddressSection, "0312345678", "AT*Z0=0312345678"},
+        {c::Addr_DialinNo[7], c::kAddressSection, "0312345682,22", "AT*Z7=0312345682,22"},
+        {c::Ronda_RingNo[2], c::kRondaSection, "0312340003", "AT*PN3=0312340003"},
     };
     for (const auto& t : cases) {
         const SettingPlace* place = PlaceIn(t.entry, t.section);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "tools/r5sim/address_settings.h"
 #include "tools/r5sim/number_settings.h"
 #include "tools/r5sim/packet_settings.h"
 
@@ -146,7 +147,7 @@ Lines AnalogOptions(const AdapterSettings& s, char port) {
 
 Lines OwnAddress(const AdapterSettings& s, int port) {
     Lines out{std::string(kPortNames[port]) + " OWN ADDRESS"};
-    if (s.ownAddress[port].empty()) {
+    if (s.ownAddress[port].empty() && s.ownSubAddress[port].empty()) {
         out.push_back("BUFFER EMPTY");
     } else if (s.ownSubAddress[port].empty()) {
         out.push_back(s.ownAddress[port]);
@@ -321,6 +322,7 @@ std::optional<Lines> ListingAnswer(AdapterSettings& s, const std::string& cmd) {
 bool ApplySetting(AdapterSettings& s, const std::string& cmd) {
     if (ApplyPacketSetting(s, cmd)) return true;
     if (ApplyNumberSetting(s, cmd)) return true;
+    if (ApplyAddressSetting(s, cmd)) return true;
     // "AT" stem "=" value, or "AT" stem and one digit ("AT&D2"), for the options the listings
     // show.
     if (!cmd.starts_with("AT") || cmd.size() < 4) return false;

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPointer>
 #include <QWidget>
 #include <QtTest>
 
@@ -28,6 +29,10 @@ void AnsweredToolkit::DoEvents() {
     inEvents_ = false;
 }
 
+void AnsweredToolkit::WinHelp(const std::string&, int command, int data) {
+    helpCalls.emplace_back(command, data);
+}
+
 int AnsweredToolkit::CountShown(const std::string& text) const {
     int count = 0;
     for (const ShownMessage& m : shown) count += m.text == text ? 1 : 0;
@@ -48,9 +53,12 @@ GuiFixture::GuiFixture(const std::function<void(sim::SimConfig&)>& configure)
 GuiFixture::~GuiFixture() {
     // Screens a test left open hold this core: they go with it, so that the next test (or the
     // next row of a table) finds only its own.
+    // A screen takes its own top-level windows (a list's popup) with it: all are found first.
+    std::vector<QPointer<QWidget>> screens;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (qobject_cast<ScreenFrame*>(window)) delete window;
+        if (qobject_cast<ScreenFrame*>(window)) screens.emplace_back(window);
     }
+    for (const QPointer<QWidget>& screen : screens) delete screen.data();
     menu_.reset();
 }
 

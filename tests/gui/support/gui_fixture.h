@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/r5_core.h"
@@ -35,8 +36,11 @@ struct AnsweredToolkit : QtToolkit {
     // Runs each time the window events are let run, as an event would in the middle of an
     // exchange; not inside itself.
     std::function<void()> onEvents;
+    // The help requests (command, context), in order; no help window opens.
+    std::vector<std::pair<int, int>> helpCalls;
 
     void DoEvents() override;
+    void WinHelp(const std::string& helpPath, int command, int data) override;
 
   private:
     bool inEvents_ = false;
