@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/model/model_store.h"
+#include "core/model/setting_record.h"
 #include "ui/option_group.h"
 
 namespace r5 {
@@ -14,10 +15,7 @@ OptionBinding::OptionBinding(std::span<const OptionField> fields, std::string_vi
     : section_(section) {
     for (const OptionField& field : fields) {
         const SettingEntry& setting = *field.setting;
-        const SettingPlace* place = PlaceIn(setting, section);
-        if (!place) {
-            qFatal("%s is not kept in %s", std::string(setting.key).c_str(), section_.c_str());
-        }
+        const SettingPlace* place = &PlaceOf(setting, section);
         std::vector<OptionChoice> choices;
         for (std::size_t k = 0; k < field.captions.size(); ++k) {
             choices.push_back(

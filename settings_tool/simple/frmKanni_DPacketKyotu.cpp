@@ -12,6 +12,7 @@
 #include "core/forms/key_input.h"
 #include "core/model/model_clear.h"
 #include "core/model/setting_catalogue.h"
+#include "core/model/setting_record.h"
 #include "core/r5_core.h"
 #include "platform/toolkit.h"
 #include "settings_tool/simple/frmKanni_DchPacket.h"
@@ -141,11 +142,11 @@ void frmKanni_DPacketKyotu::cmdAdd_Click() {
     std::ranges::move(sizes_.Commands(v.sizes), std::back_inserter(commands));
     if (HasInfoGroups()) std::ranges::move(info_.Commands(v.info), std::back_inserter(commands));
     commands.push_back(
-        {TextCommand(c::PktCommon_MyAddress, kSection, v.myAddress), kTextTimeoutSec});
+        {CommandFor(c::PktCommon_MyAddress, kSection, v.myAddress), kTextTimeoutSec});
     commands.push_back(
-        {TextCommand(c::PktCommon_MySubAddress, kSection, v.mySubAddress), kTextTimeoutSec});
+        {CommandFor(c::PktCommon_MySubAddress, kSection, v.mySubAddress), kTextTimeoutSec});
     commands.push_back(
-        {TextCommand(c::PktCommon_AnswerInfo, kSection, v.answerInfo), kTextTimeoutSec});
+        {CommandFor(c::PktCommon_AnswerInfo, kSection, v.answerInfo), kTextTimeoutSec});
     Register(commands, [this, v](const CmdOutcomes&) { Store_ToTable(v); });
 }
 
@@ -169,9 +170,9 @@ void frmKanni_DPacketKyotu::Store_ToTable(const Values& v) {
     calls_.Store(v.calls, m, table);
     sizes_.Store(v.sizes, m, table);
     if (HasInfoGroups()) info_.Store(v.info, m, table);
-    StoreText(c::PktCommon_MyAddress, kSection, v.myAddress, m, table);
-    StoreText(c::PktCommon_MySubAddress, kSection, v.mySubAddress, m, table);
-    StoreText(c::PktCommon_AnswerInfo, kSection, v.answerInfo, m, table);
+    Record_Text(c::PktCommon_MyAddress, kSection, v.myAddress, m, table);
+    Record_Text(c::PktCommon_MySubAddress, kSection, v.mySubAddress, m, table);
+    Record_Text(c::PktCommon_AnswerInfo, kSection, v.answerInfo, m, table);
 }
 
 }  // namespace r5

@@ -9,6 +9,7 @@
 
 #include "core/model/model_store.h"
 #include "core/model/setting_catalogue.h"
+#include "core/model/setting_record.h"
 #include "core/r5_core.h"
 
 namespace r5 {
@@ -28,10 +29,6 @@ const std::array<XferEntry, 3> kEntries = {{
 
 constexpr std::array<const char*, 3> kFullWidthNumber = {"１", "２", "３"};
 constexpr int kNoSource = 0;  // the list's first item, "設定なし"
-
-std::string& TextOf(const SettingEntry& setting, SettingsModel& model) {
-    return PlaceIn(setting, c::kCommonSection)->text.In(model);
-}
 
 }  // namespace
 
@@ -76,7 +73,7 @@ void frmKanni_Dialin::Form_Fill() {
     lblFormTitle->setText(Ronda() ? QStringLiteral("ロンダ情報%1の着信転送先番号の設定").arg(number)
                                   : QStringLiteral("着信転送先番号(%1)の設定").arg(m_Entry));
     const XferEntry& entry = kEntries[m_Entry];
-    const std::string& source = TextOf(entry.source, core.model);
+    const std::string& source = TextOf(entry.source, c::kCommonSection, core.model);
     cmbMotoAdd->clear();
     cmbMotoAdd->addItem(QStringLiteral("設定なし"));
     if (Ronda()) {
@@ -93,7 +90,8 @@ void frmKanni_Dialin::Form_Fill() {
             }
         }
     }
-    txtSakiAdd->setText(QString::fromStdString(TextOf(entry.destination, core.model)));
+    txtSakiAdd->setText(
+        QString::fromStdString(TextOf(entry.destination, c::kCommonSection, core.model)));
 }
 
 void frmKanni_Dialin::Form_Unload() {
@@ -112,14 +110,14 @@ void frmKanni_Dialin::cmdAdd_Click() {
     SettingsModel& model = core.model;
     SettingTable& table = core.Setting_Table;
     const auto storeSource = [&] {
-        TextOf(entry.source, model) = source;
+        TextOf(entry.source, c::kCommonSection, model) = source;
         StoreSetting(entry.source, c::kCommonSection, model, table);
     };
     const CmdOutcomes outcomes =
         Register({{"AT$Z" + e + "=" + source, 5}, {"AT$Y" + e + "=" + destination, 5}},
                  [&](const CmdOutcomes&) {
                      storeSource();
-                     TextOf(entry.destination, model) = destination;
+                     TextOf(entry.destination, c::kCommonSection, model) = destination;
                      StoreSetting(entry.destination, c::kCommonSection, model, table);
                  });
     // The adapter took the new source even though the destination failed: the model and the

@@ -12,6 +12,7 @@
 #include "core/forms/form_texts.h"
 #include "core/model/model_store.h"
 #include "core/model/setting_catalogue.h"
+#include "core/model/setting_record.h"
 #include "core/r5_core.h"
 #include "platform/toolkit.h"
 #include "settings_tool/simple/frmKanni_DchPacket.h"
@@ -71,15 +72,6 @@ constexpr int kATMode = 1;
 // Flow control sends its digit twice.
 constexpr std::string_view kFlowCommands[] = {"ATP5=", "ATP12="};
 constexpr char kEndProfile[] = "AT@PRS";
-
-const SettingPlace& PlaceOf(const SettingEntry& setting, std::string_view section) {
-    const SettingPlace* place = PlaceIn(setting, section);
-    if (!place) {
-        qFatal("%s is not kept in %s", std::string(setting.key).c_str(),
-               std::string(section).c_str());
-    }
-    return *place;
-}
 
 QGroupBox* FrameOf(QWidget* screen, const OptionField& field) {
     return screen->findChild<QGroupBox*>(QString::fromUtf8(field.frameName));
@@ -391,7 +383,7 @@ void frmKanni_Profile::Store_ToTable(const Values& v) {
         if (!Edited(p)) continue;
         // Texts are stored as typed.
         if (!p.binding) {
-            StoreText(*p.setting, m_Section, v.text[i], m, table);
+            Record_Text(*p.setting, m_Section, v.text[i], m, table);
             continue;
         }
         const SettingPlace& place = PlaceOf(*p.setting, m_Section);

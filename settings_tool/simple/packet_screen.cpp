@@ -12,19 +12,6 @@
 #include "core/settings/setting_table.h"
 
 namespace r5 {
-namespace {
-
-const SettingPlace& PlaceOf(const SettingEntry& setting, std::string_view section) {
-    const SettingPlace* place = PlaceIn(setting, section);
-    if (!place || !place->text) {
-        qFatal("%s is no text kept in %s", std::string(setting.key).c_str(),
-               std::string(section).c_str());
-    }
-    return *place;
-}
-
-}  // namespace
-
 PacketTabs::PacketTabs(const QString& name, std::initializer_list<QString> captions,
                        QWidget* screen, QBoxLayout* body, std::function<bool()> ready)
     : QObject(screen), tabs_(new QTabWidget(screen)), ready_(std::move(ready)) {
@@ -118,17 +105,6 @@ QLineEdit* Add_TextBox(QGroupBox* frame, const char* name,
     if (!frame->layout()) new QVBoxLayout(frame);
     static_cast<QBoxLayout*>(frame->layout())->addLayout(row);
     return box;
-}
-
-std::string TextCommand(const SettingEntry& setting, std::string_view section,
-                        std::string_view value) {
-    return CommandWith(PlaceOf(setting, section), value);
-}
-
-void StoreText(const SettingEntry& setting, std::string_view section, const std::string& value,
-               SettingsModel& model, SettingTable& table) {
-    PlaceOf(setting, section).text.In(model) = value;
-    StoreSetting(setting, section, model, table);
 }
 
 }  // namespace r5

@@ -75,11 +75,4 @@ QGroupBox* Add_Frame(QWidget* screen, QBoxLayout* page, const char* name, const 
 QLineEdit* Add_TextBox(QGroupBox* frame, const char* name,
                        std::initializer_list<std::pair<const char*, const char*>> labels = {});
 
-// The command that sends `value` for a text setting kept in `section`.
-std::string TextCommand(const SettingEntry& setting, std::string_view section,
-                        std::string_view value);
-// Puts `value` into the setting's text in the model and stores it in the settings table.
-void StoreText(const SettingEntry& setting, std::string_view section, const std::string& value,
-               SettingsModel& model, SettingTable& table);
-
 }  // namespace r5
