@@ -134,6 +134,10 @@ int ScreenFrame::Message(const std::string& text, int style) {
     return core.toolkit.MsgBox(text, style, kProductTitle);
 }
 
+void ScreenFrame::reject() {
+    if (escapeButton_) escapeButton_->click();
+}
+
 void ScreenFrame::closeEvent(QCloseEvent* event) {
     // A close while an exchange runs is refused without a message.
     if (core.Busy_Flag() != 0) {

@@ -88,6 +88,8 @@ class ScreenFrame : public QDialog {
     // A guarded button that closes the screen ("ｷｬﾝｾﾙ" or "終了").
     QPushButton* Add_CloseButton(const QString& name, const QString& caption,
                                  const QString& kana = QString());
+    // The button that Esc presses; by default Esc does nothing.
+    void Set_EscapeButton(QAbstractButton* button) { escapeButton_ = button; }
 
     // The text-box checks of the key filter, for every change of `box`'s text.
     void Install_InputCheck(QLineEdit* box, int limit, int mode);
@@ -107,8 +109,8 @@ class ScreenFrame : public QDialog {
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
-    // Escape closes no screen.
-    void reject() override {}
+    // Esc presses the screen's Esc button, if it has one.
+    void reject() override;
 
     R5Core& core;
     QLabel* lblFormTitle = nullptr;
@@ -120,6 +122,7 @@ class ScreenFrame : public QDialog {
 
     FrameConfig config_;
     QPointer<QWidget> opener_;
+    QAbstractButton* escapeButton_ = nullptr;
     QBoxLayout* body_;
     QBoxLayout* buttons_;
 };
