@@ -1,8 +1,10 @@
 #include "settings_tool/detailed/detail_screen.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "core/r5_core.h"
+#include "ui/value_check.h"
 
 namespace r5 {
 
@@ -21,6 +23,17 @@ DetailScreen::DetailScreen(R5Core& core, QWidget* opener, const QString& formTit
 bool DetailScreen::DataPortLocked() const {
     const int mode = core.TA_Mode();
     return mode == 2 || mode == 3;
+}
+
+QLineEdit* DetailScreen::Add_NumberBox(const QString& name, int limit,
+                                       std::function<bool(const QString&)> accepted,
+                                       std::string message) {
+    auto* box = new QLineEdit(this);
+    box->setObjectName(name);
+    box->setAttribute(Qt::WA_InputMethodEnabled, false);
+    Install_InputCheck(box, limit, 0);
+    Install_ValueCheck(box, core.toolkit, std::move(accepted), std::move(message));
+    return box;
 }
 
 }  // namespace r5

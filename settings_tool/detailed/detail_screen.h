@@ -2,8 +2,12 @@
 // (also Esc) and help buttons.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "ui/screen_frame.h"
 
+class QLineEdit;
 class QPushButton;
 
 namespace r5 {
@@ -19,6 +23,12 @@ class DetailScreen : public ScreenFrame {
     // The data port's screens offer nothing while the adapter's packet side is in V.25bis or
     // X.28 PAD command mode.
     bool DataPortLocked() const;
+
+    // A number box named `name`: digits only and at most `limit` of them whatever the input
+    // path, the input method off; after every change the user makes, a value that `accepted`
+    // refuses shows `message` and empties the box.
+    QLineEdit* Add_NumberBox(const QString& name, int limit,
+                             std::function<bool(const QString&)> accepted, std::string message);
 
     QPushButton* cmdAdd;
 };
