@@ -21,6 +21,9 @@ std::int64_t NowUs() {
     return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+// How long written bytes may take to reach the program's side of the line.
+constexpr std::int64_t kDeliveryUs = 100'000;
+
 void CloseFd(int& fd) {
     if (fd >= 0) ::close(fd);
     fd = -1;
@@ -38,7 +41,8 @@ Simulator::Simulator() {
     if (master_ < 0) return;
     char name[128];
     if (::grantpt(master_) != 0 || ::unlockpt(master_) != 0 ||
-        ::ptsname_r(master_, name, sizeof name) != 0 || ::pipe2(wake_, O_CLOEXEC) != 0) {
+        ::ptsname_r(master_, name, sizeof name) != 0 || ::pipe2(wake_, O_CLOEXEC) != 0 ||
+        ::pipe2(handed_, O_CLOEXEC) != 0) {
         CloseFd(master_);
         return;
     }
@@ -55,6 +59,8 @@ Simulator::~Simulator() {
     CloseLine();
     CloseFd(wake_[0]);
     CloseFd(wake_[1]);
+    CloseFd(handed_[0]);
+    CloseFd(handed_[1]);
 }
 
 void Simulator::Configure(const std::function<void(SimConfig&)>& change) {
@@ -102,12 +108,33 @@ void Simulator::CloseLine() {
     hungUp_ = true;
 }
 
-bool Simulator::Idle() const {
+bool Simulator::Idle() {
     if (!running_ || hungUp_) return true;
-    int waiting = 0;
+    if (working_) return false;
+    std::lock_guard lock(lineMutex_);
+    if (!takenByIdle_.empty()) return false;
     const int fd = master_;
-    if (fd >= 0 && ::ioctl(fd, FIONREAD, &waiting) == 0 && waiting > 0) return false;
-    return !working_;
+    if (fd < 0) return true;
+    if (delivery_) {
+        // Written bytes reach the program's side of the line once the kernel's flush work has
+        // run. Until more bytes wait there than before the write, they may be on their way; the
+        // program may also have taken them already, so a short while ends the doubt.
+        int waiting = 0;
+        const bool arrived =
+            ::ioctl(slaveHold_, FIONREAD, &waiting) != 0 || waiting > delivery_->waitingBefore;
+        if (!arrived && NowUs() - delivery_->writtenUs < kDeliveryUs) return false;
+        delivery_.reset();
+    }
+    // The program's bytes reach the master's input only once the kernel's flush work has run,
+    // a moment after the program wrote them; counting the input would miss them meanwhile, while
+    // a read runs that work at once. What the read takes goes to the adapter's thread.
+    char buffer[4096];
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n <= 0) return true;
+    takenByIdle_.append(buffer, static_cast<std::size_t>(n));
+    char c = 'h';
+    (void)!::write(handed_[1], &c, 1);
+    return false;
 }
 
 std::vector<std::string> Simulator::Commands() const {
@@ -129,25 +156,39 @@ bool Simulator::WaitForCommands(std::size_t count, int timeoutMs) const {
 void Simulator::Run() {
     char buffer[4096];
     while (!stop_ && master_ >= 0) {
-        pollfd fds[2] = {{master_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
-        if (::poll(fds, 2, -1) < 0 && errno != EINTR) break;
+        pollfd fds[3] = {{master_, POLLIN, 0}, {wake_[0], POLLIN, 0}, {handed_[0], POLLIN, 0}};
+        if (::poll(fds, 3, -1) < 0 && errno != EINTR) break;
         if (fds[1].revents & POLLIN) {
             (void)!::read(wake_[0], buffer, sizeof buffer);
             continue;  // the loop condition tells whether to stop
         }
-        if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
-            // Marked before the read, so that Idle() sees either the bytes still on the line or
-            // the simulator at work.
-            working_ = true;
-            ssize_t n = ::read(master_, buffer, sizeof buffer);
-            if (n > 0) TakeBytes(buffer, static_cast<int>(n));
-            working_ = false;
-            if (n < 0 && errno != EAGAIN && errno != EINTR) {
-                // The slave side is gone for good; wait for Stop rather than spin.
-                SleepUntil(NowUs() + 50'000);
-            }
+        if (fds[2].revents & POLLIN) (void)!::read(handed_[0], buffer, sizeof buffer);
+        if (!(fds[0].revents & (POLLIN | POLLHUP | POLLERR)) && !(fds[2].revents & POLLIN)) {
+            continue;
+        }
+        // Marked before the read, so that Idle() sees either the bytes still on the line or
+        // the simulator at work.
+        working_ = true;
+        std::string bytes;
+        const bool lineGone = !ReadLine(bytes);
+        if (!bytes.empty()) TakeBytes(bytes.data(), static_cast<int>(bytes.size()));
+        working_ = false;
+        if (lineGone) {
+            // The slave side is gone for good; wait for Stop rather than spin.
+            SleepUntil(NowUs() + 50'000);
         }
     }
+}
+
+bool Simulator::ReadLine(std::string& bytes) {
+    std::lock_guard lock(lineMutex_);
+    bytes.swap(takenByIdle_);
+    char buffer[4096];
+    const int fd = master_;
+    if (fd < 0) return false;
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n > 0) bytes.append(buffer, static_cast<std::size_t>(n));
+    return n >= 0 || errno == EAGAIN || errno == EINTR;
 }
 
 void Simulator::TakeBytes(const char* data, int count) {
@@ -181,16 +222,22 @@ void Simulator::Dispatch(const std::string& cmd) {
     commandArrived_.notify_all();
     if (reply.echo && !Send(cmd + "\r")) return;
     if (reply.delayMs > 0 && !SleepUntil(NowUs() + reply.delayMs * 1000LL)) return;
+    // The answer lines go out back to back, in one write, as the adapter sends them.
+    std::string lines;
     int sent = 0;
     for (const std::string& line : reply.lines) {
         if (sent == reply.hangUpAfterLines) break;
-        if (!Send("\r\n" + line + "\r\n")) return;
+        lines += "\r\n" + line + "\r\n";
         ++sent;
     }
+    if (!lines.empty() && !Send(lines)) return;
     if (reply.hangUpAfterLines >= 0) CloseLine();
 }
 
 bool Simulator::Send(const std::string& bytes) {
+    // What waited on the program's side before, to tell when these bytes have arrived there.
+    int waiting = 0;
+    if (::ioctl(slaveHold_, FIONREAD, &waiting) != 0) waiting = 0;
     int rate = Config().bytesPerSecond;
     // Paced output goes out in slices of about 10 ms, each when its last byte would arrive.
     std::size_t slice = rate > 0 ? std::max(1, rate / 100) : bytes.size();
@@ -217,6 +264,10 @@ bool Simulator::Send(const std::string& bytes) {
             ::poll(fds, 2, -1);
             if (stop_) return false;
         }
+    }
+    {
+        std::lock_guard lock(lineMutex_);
+        delivery_ = {waiting, NowUs()};
     }
     return true;
 }

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -85,14 +86,18 @@ class Simulator {
     bool WaitForCommands(std::size_t count, int timeoutMs) const;
     // True while the adapter has nothing to do: no command waiting on the line or being answered,
     // no answer on its way. A stopped or hung-up simulator is idle. Tests use it to let their
-    // clock skip a time-out that nothing can interrupt.
-    bool Idle() const;
+    // clock skip a time-out that nothing can interrupt. Takes the bytes that the program has
+    // written off the line, so call it from the program's thread, not the adapter's.
+    bool Idle();
     // Bytes that crossed the line in each direction since Start.
     std::uint64_t BytesReceived() const { return bytesIn_; }
     std::uint64_t BytesSent() const { return bytesOut_; }
 
   private:
     void Run();
+    // Reads what the line holds now, after the bytes that Idle() took off it; false when the
+    // line is gone.
+    bool ReadLine(std::string& bytes);
     void TakeBytes(const char* data, int count);
     void Dispatch(const std::string& cmd);
     // False when the line was dropped or the simulator is stopping.
@@ -102,8 +107,9 @@ class Simulator {
     void CloseLine();
 
     std::atomic<int> master_{-1};
-    int slaveHold_ = -1;  // keeps the slave side alive while no program has it open
-    int wake_[2] = {-1, -1};
+    int slaveHold_ = -1;        // keeps the slave side alive while no program has it open
+    int wake_[2] = {-1, -1};    // written by Stop
+    int handed_[2] = {-1, -1};  // written by Idle when it took bytes off the line
     std::string slavePath_;
     std::thread thread_;
     bool opened_ = false;
@@ -113,6 +119,14 @@ class Simulator {
     std::int64_t outputFreeUs_ = 0;  // paced output: when the line is free again
     std::atomic<bool> stop_{false};
     std::atomic<bool> working_{false};  // between taking bytes off the line and being done
+    std::mutex lineMutex_;              // one reader of the line at a time
+    std::string takenByIdle_;           // bytes Idle() read, not yet seen by the adapter
+    // The last write to the line, until the program's side shows it.
+    struct Delivery {
+        int waitingBefore;  // bytes waiting on the program's side before the write
+        std::int64_t writtenUs;
+    };
+    std::optional<Delivery> delivery_;
     std::atomic<bool> hungUp_{false};
     std::atomic<std::uint64_t> bytesIn_{0};
     std::atomic<std::uint64_t> bytesOut_{0};
