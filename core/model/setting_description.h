@@ -86,7 +86,8 @@ struct SettingPlace {
     // A text's value; for an option group, the paired text that its last element stands for.
     // None for a key that is always written empty.
     ModelText text;
-    // The setting command's prefix; empty when the command is not the prefix and a digit.
+    // The setting command's prefix, followed by a digit or by a text's value; empty when the
+    // command is not built that way.
     std::string_view command;
 };
 
