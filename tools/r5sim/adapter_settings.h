@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+#include "tools/r5sim/call_records.h"
+
 namespace r5::sim {
 
 // X.3 parameters 1 to 18 of one PAD profile; element 0 is unused.
@@ -56,6 +58,8 @@ struct AdapterSettings {
     std::string packetSubAddress;
     std::string packetAnswerInfo;
     int selectedProfile = 0;  // chosen by "AT@PR" and a digit
+
+    CallRecords calls;  // kept by "ATZ1"
 
     AdapterSettings();
 };

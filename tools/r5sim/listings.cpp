@@ -312,7 +312,7 @@ std::optional<Lines> ListingAnswer(AdapterSettings& s, const std::string& cmd) {
     }
     if (cmd == "AT@PR") return Lines{};
     if (cmd == "AT@PAR") return Parameters(s);
-    return std::nullopt;
+    return CallRecordAnswer(s, cmd);
 }
 
 bool ApplySetting(AdapterSettings& s, const std::string& cmd) {
@@ -329,7 +329,9 @@ bool ApplySetting(AdapterSettings& s, const std::string& cmd) {
 }
 
 void ResetToFactory(AdapterSettings& s) {
+    const CallRecords calls = s.calls;
     s = FactorySettings();
+    s.calls = calls;
 }
 
 }  // namespace r5::sim
