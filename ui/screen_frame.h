@@ -69,6 +69,8 @@ class ScreenFrame : public QDialog {
   protected:
     // Fills the controls from the settings model (or the adapter); runs on load.
     virtual void Form_Fill() {}
+    // From Form_Fill: the load failed, and the opener stays shown beside the screen.
+    void Leave_OpenerShown() { keepOpener_ = true; }
     // Runs when a close is allowed; shows the opener again when the screen hid it.
     virtual void Form_Unload();
 
@@ -122,6 +124,7 @@ class ScreenFrame : public QDialog {
 
     FrameConfig config_;
     QPointer<QWidget> opener_;
+    bool keepOpener_ = false;
     QAbstractButton* escapeButton_ = nullptr;
     QBoxLayout* body_;
     QBoxLayout* buttons_;

@@ -43,24 +43,6 @@ std::array<std::string, 4> Expected(const Four& texts) {
     return {texts[0], texts[1], texts[2], texts[3]};
 }
 
-sim::CommandFault Refused() {
-    sim::CommandFault fault;
-    fault.error = true;
-    return fault;
-}
-
-sim::CommandFault Silent() {
-    sim::CommandFault fault;
-    fault.silent = true;
-    return fault;
-}
-
-sim::CommandFault Answer(std::vector<std::string> lines) {
-    sim::CommandFault fault;
-    fault.lines = std::move(lines);
-    return fault;
-}
-
 }  // namespace
 
 class ShosaiBodTest : public QObject {
@@ -138,24 +120,26 @@ class ShosaiBodTest : public QObject {
             int failures;  // messages
             Four stored;
         } cases[] = {
-            {"read-back refused", {{"AT$M0", Refused()}}, 0, {"40", "20", "60", "10"}},
-            {"read-back silent", {{"AT$M0", Silent()}}, 0, {"40", "20", "60", "10"}},
-            {"parameter refused", {{"AT$M5=20", Refused()}}, 1, {"40", "15", "60", "10"}},
+            {"read-back refused", {{"AT$M0", test::Refused()}}, 0, {"40", "20", "60", "10"}},
+            {"read-back silent", {{"AT$M0", test::Silent()}}, 0, {"40", "20", "60", "10"}},
+            {"parameter refused", {{"AT$M5=20", test::Refused()}}, 1, {"40", "15", "60", "10"}},
             {"parameter refused, read-back silent",
-             {{"AT$M5=20", Refused()}, {"AT$M0", Silent()}},
+             {{"AT$M5=20", test::Refused()}, {"AT$M0", test::Silent()}},
              1,
              {"40", "15", "60", "10"}},
             {"two parameters refused, read-back refused",
-             {{"AT$M4=40", Refused()}, {"AT$M7=10", Refused()}, {"AT$M0", Refused()}},
+             {{"AT$M4=40", test::Refused()},
+              {"AT$M7=10", test::Refused()},
+              {"AT$M0", test::Refused()}},
              2,
              {"30", "20", "60", "40"}},
             {"read-back cut short",
              {{"AT$M0",
-               Answer({"MULTI LINK PPP SETTING", "(4)LINK ADD TIME           50", "ERROR"})}},
+               test::Answer({"MULTI LINK PPP SETTING", "(4)LINK ADD TIME           50", "ERROR"})}},
              0,
              {"50", "20", "60", "10"}},
             {"another listing",
-             {{"AT$M0", Answer({"DATA PORT SETTING", "OK"})}},
+             {{"AT$M0", test::Answer({"DATA PORT SETTING", "OK"})}},
              0,
              {"40", "20", "60", "10"}},
         };

@@ -73,6 +73,23 @@ inline SettingsModel Reread(GuiFixture& f) {
     return model;
 }
 
+// Faults of one command: "ERROR", no answer at all, or these lines.
+inline sim::CommandFault Refused() {
+    sim::CommandFault fault;
+    fault.error = true;
+    return fault;
+}
+inline sim::CommandFault Silent() {
+    sim::CommandFault fault;
+    fault.silent = true;
+    return fault;
+}
+inline sim::CommandFault Answer(std::vector<std::string> lines) {
+    sim::CommandFault fault;
+    fault.lines = std::move(lines);
+    return fault;
+}
+
 // The settings table written to "R5.INI" as the exit writes it, and loaded into a new table.
 inline SettingTable SavedAndLoaded(GuiFixture& f) {
     f.core.Setting_Table.Save_IniSettings(IniSectionFilter(f.core.connection.TA_Mode));
