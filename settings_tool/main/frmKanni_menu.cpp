@@ -1,19 +1,20 @@
 #include "settings_tool/main/frmKanni_menu.h"
 
 #include <QCloseEvent>
-#include <QGridLayout>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPainter>
 #include <QToolButton>
+#include <QVBoxLayout>
+#include <vector>
 
 #include "core/r5_core.h"
 #include "platform/toolkit.h"
 #include "settings_tool/main/factory_reset.h"
 #include "settings_tool/main/frmVersion_disp.h"
+#include "settings_tool/main/main_menus.h"
 #include "settings_tool/simple/frmKanni_Analogue.h"
-#include "ui/access_key.h"
 #include "ui/form_services.h"
+#include "ui/icon_bar.h"
 #include "ui/screen_frame.h"
 
 namespace r5 {
@@ -54,25 +55,6 @@ const std::array<Entry, frmKanni_menu::kEntries> kEntryTable{{
     {"ﾊﾟｹｯﾄ通信設定", 'E', "ﾊ", 1, 4, nullptr, nullptr, 0x2e8b8b},
 }};
 
-// A rounded tile with a short text: the window icon that every screen copies, and the icons of
-// the icon bar.
-QIcon Badge(QColor colour, const QString& text) {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(colour);
-    painter.setPen(Qt::NoPen);
-    painter.drawRoundedRect(1, 1, 30, 30, 6, 6);
-    painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(14);
-    painter.setFont(font);
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, text);
-    return QIcon(pixmap);
-}
-
 }  // namespace
 
 frmKanni_menu::frmKanni_menu(R5Core& core) : core_(core) {
@@ -86,42 +68,23 @@ frmKanni_menu::frmKanni_menu(R5Core& core) : core_(core) {
 
 void frmKanni_menu::BuildIconBar() {
     auto* central = new QWidget(this);
-    auto* grid = new QGridLayout(central);
-    grid->setHorizontalSpacing(24);
+    auto* layout = new QVBoxLayout(central);
+    std::vector<IconEntry> entries;
+    for (const Entry& e : kEntryTable) {
+        entries.push_back({QString::fromUtf8(e.caption), QChar(e.key), QString::fromUtf8(e.kana),
+                           QColor(e.colour), e.column, e.row});
+    }
+    auto* bar = new IconBar(
+        entries, [this](int i) { picCommand_GotFocus(i); }, central);
+    layout->addWidget(bar);
     for (int i = 0; i < kEntries; ++i) {
-        const Entry& e = kEntryTable[i];
-        auto* pic = new QToolButton(central);
-        pic->setObjectName(QString("picCommand_%1").arg(i));
-        pic->setIcon(Badge(QColor(e.colour), QString(QChar(e.key))));
-        pic->setIconSize(QSize(32, 32));
-        pic->setAutoRaise(true);
-        pic->setFocusPolicy(Qt::NoFocus);  // tabbing does not walk through the icon bar
-        connect(pic, &QToolButton::clicked, this, [this, i] { picCommand_GotFocus(i); });
-        // The caption shows the entry's key, underlined as a menu's would be.
-        auto* lbl = new QLabel(
-            QStringLiteral("%1(<u>%2</u>)").arg(QString::fromUtf8(e.caption)).arg(QChar(e.key)),
-            central);
-        lbl->setTextFormat(Qt::RichText);
-        lbl->setObjectName(QString("lblCommand_%1").arg(i));
-        lbl->installEventFilter(this);
-        const bool available = e.open != nullptr;
-        pic->setEnabled(available);
-        lbl->setEnabled(available);
-        // Parented to the picture: a hidden entry has no working access key, and a disabled one
-        // opens nothing.
-        for (const QString& key : {QString(QChar(e.key)), QString::fromUtf8(e.kana)}) {
-            Add_AccessKey(pic, key, [this, pic, i] {
-                if (pic->isEnabled()) picCommand_GotFocus(i);
-            });
-        }
-        grid->addWidget(pic, e.row, e.column * 2);
-        grid->addWidget(lbl, e.row, e.column * 2 + 1);
-        picCommand[i] = pic;
-        lblCommand[i] = lbl;
+        picCommand[i] = bar->Icon(i);
+        lblCommand[i] = bar->Caption(i);
+        bar->SetAvailable(i, kEntryTable[i].open != nullptr);
     }
     lblPortNo = new QLabel(central);
     lblPortNo->setObjectName("lblPortNo");
-    grid->addWidget(lblPortNo, 5, 0, 1, 4, Qt::AlignRight);
+    layout->addWidget(lblPortNo, 0, Qt::AlignRight);
     lblAnalogPort = new QLabel(central);
     lblAnalogPort->setObjectName("lblAnalogPort");
     lblAnalogPort->setVisible(false);
@@ -129,23 +92,8 @@ void frmKanni_menu::BuildIconBar() {
 }
 
 void frmKanni_menu::BuildMenus() {
-    QMenu* help = menuBar()->addMenu("ヘルプ(&H)");
-    help->setObjectName("menu_Help");
-    Add_KanaAccessKey(menuBar(), help, "ﾍ");
-    QAction* info = help->addAction("ヘルプ情報(&H)", this, &frmKanni_menu::menu_HelpInfo_Click);
-    info->setObjectName("menu_HelpInfo");
-    Add_KanaAccessKey(help, info, "ﾍ");
-    QAction* version =
-        help->addAction("バージョン表示(&V)", this, &frmKanni_menu::menu_Version_Click);
-    version->setObjectName("menu_Version");
-    Add_KanaAccessKey(help, version, "ﾊ");
-    QMenu* format = menuBar()->addMenu("初期化(&I)");
-    format->setObjectName("menu_Format");
-    Add_KanaAccessKey(menuBar(), format, "ｼ");
-    QAction* reset =
-        format->addAction("初期値に戻す(&I)", this, &frmKanni_menu::menu_Syokika_Click);
-    reset->setObjectName("menu_Syokika");
-    Add_KanaAccessKey(format, reset, "ｼ");
+    Add_MainMenus(menuBar(), {[this] { menu_HelpInfo_Click(); }, [this] { menu_Version_Click(); },
+                              [this] { menu_Syokika_Click(); }});
 }
 
 bool frmKanni_menu::Locked() const {
@@ -177,18 +125,6 @@ void frmKanni_menu::changeEvent(QEvent* event) {
 void frmKanni_menu::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     Set_Caption(this, "簡易設定");
-}
-
-bool frmKanni_menu::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease) {
-        for (int i = 0; i < kEntries; ++i) {
-            if (watched == lblCommand[i] && lblCommand[i]->isEnabled()) {
-                picCommand_GotFocus(i);
-                return true;
-            }
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmKanni_menu::picCommand_GotFocus(int index) {
