@@ -29,9 +29,12 @@ IconBar::IconBar(std::span<const IconEntry> entries, std::function<void(int)> ac
         pic->setFocusPolicy(Qt::NoFocus);  // tabbing does not walk through the icon bar
         connect(pic, &QToolButton::clicked, this, [this, i] { Activate(i); });
         // The caption shows the entry's key, underlined as a menu's would be. A caption given
-        // with blanks in it runs over two lines.
-        auto* lbl = new QLabel(
-            QStringLiteral("%1(<u>%2</u>)").arg(e.caption.toHtmlEscaped()).arg(e.key), this);
+        // with blanks in it keeps them and runs over two lines.
+        auto* lbl = new QLabel(QStringLiteral("<span style=\"white-space:pre-wrap\">%1</span>"
+                                              "(<u>%2</u>)")
+                                   .arg(e.caption.toHtmlEscaped())
+                                   .arg(e.key),
+                               this);
         lbl->setTextFormat(Qt::RichText);
         lbl->setObjectName(QStringLiteral("lblCommand_%1").arg(i));
         lbl->setWordWrap(e.caption.contains(QLatin1Char(' ')));

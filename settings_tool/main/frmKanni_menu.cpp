@@ -9,6 +9,8 @@
 
 #include "core/r5_core.h"
 #include "platform/toolkit.h"
+#include "settings_tool/detailed/frmShosai_menu.h"
+#include "settings_tool/info/frmJoho_menu.h"
 #include "settings_tool/main/factory_reset.h"
 #include "settings_tool/main/frmVersion_disp.h"
 #include "settings_tool/main/main_menus.h"
@@ -49,8 +51,8 @@ const std::array<Entry, frmKanni_menu::kEntries> kEntryTable{{
     {"ｱﾅﾛｸﾞﾎﾟｰﾄ共通登録", 'X', "ｴ", 0, 4, nullptr, nullptr, 0x2a6fb0},
     {"ﾃﾞｰﾀﾎﾟｰﾄ登録", 'D', "ﾃ", 1, 0, "Data", nullptr, 0x2e8b57},
     {"短縮・識別番号登録", 'T', "ﾀ", 1, 1, nullptr, nullptr, 0xb06f2a},
-    {"各種情報表示", 'G', "ｶ", 1, 2, nullptr, nullptr, 0x7a4fb0},
-    {"詳細設定", 'P', "ｼ", 1, 3, nullptr, nullptr, 0x5a6270},
+    {"各種情報表示", 'G', "ｶ", 1, 2, nullptr, Open_frmJoho_menu, 0x7a4fb0},
+    {"詳細設定", 'P', "ｼ", 1, 3, nullptr, Open_frmShosai_menu, 0x5a6270},
     {"共通ｱﾄﾞﾚｽ登録", 'K', "ｷ", 0, 0, nullptr, nullptr, 0xb03a4f},
     {"ﾊﾟｹｯﾄ通信設定", 'E', "ﾊ", 1, 4, nullptr, nullptr, 0x2e8b8b},
 }};

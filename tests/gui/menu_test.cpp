@@ -70,9 +70,10 @@ class MenuTest : public QObject {
             QCOMPARE(QTextDocumentFragment::fromHtml(lbl->text()).toPlainText(),
                      QString(captions[i]));
             QVERIFY(pic->isVisible());
-            // Only the analog port screens are part of the program so far.
-            QCOMPARE(pic->isEnabled(), i <= 2);
-            QCOMPARE(lbl->isEnabled(), i <= 2);
+            // The analog port screens and the two menus are part of the program so far.
+            const bool available = i <= 2 || i == 6 || i == 7;
+            QCOMPARE(pic->isEnabled(), available);
+            QCOMPARE(lbl->isEnabled(), available);
         }
         auto* handover = f.Menu().findChild<QLabel*>("lblAnalogPort");
         QVERIFY(handover && !handover->isVisible());
