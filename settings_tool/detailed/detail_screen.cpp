@@ -1,9 +1,12 @@
 #include "settings_tool/detailed/detail_screen.h"
 
+#include <QBoxLayout>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "core/r5_core.h"
+#include "ui/option_binding.h"
 #include "ui/value_check.h"
 
 namespace r5 {
@@ -23,6 +26,22 @@ DetailScreen::DetailScreen(R5Core& core, QWidget* opener, const QString& formTit
 bool DetailScreen::DataPortLocked() const {
     const int mode = core.TA_Mode();
     return mode == 2 || mode == 3;
+}
+
+void DetailScreen::Arrange_InColumns(std::span<const OptionField> fields, std::size_t left) {
+    auto* columns = new QHBoxLayout;
+    auto* leftColumn = new QVBoxLayout;
+    auto* rightColumn = new QVBoxLayout;
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+        auto* frame = findChild<QGroupBox*>(QString::fromUtf8(fields[f].frameName));
+        Body()->removeWidget(frame);
+        (f < left ? leftColumn : rightColumn)->addWidget(frame);
+    }
+    leftColumn->addStretch(1);
+    rightColumn->addStretch(1);
+    columns->addLayout(leftColumn);
+    columns->addLayout(rightColumn);
+    Body()->addLayout(columns);
 }
 
 QLineEdit* DetailScreen::Add_NumberBox(const QString& name, int limit,

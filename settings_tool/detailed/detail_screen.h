@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 
 #include "ui/screen_frame.h"
@@ -11,6 +12,8 @@ class QLineEdit;
 class QPushButton;
 
 namespace r5 {
+
+struct OptionField;
 
 class DetailScreen : public ScreenFrame {
     Q_OBJECT
@@ -23,6 +26,10 @@ class DetailScreen : public ScreenFrame {
     // The data port's screens offer nothing while the adapter's packet side is in V.25bis or
     // X.28 PAD command mode.
     bool DataPortLocked() const;
+
+    // Lays the frames of `fields`, which an option binding put in Body(), out in two columns:
+    // the first `left` of them on the left.
+    void Arrange_InColumns(std::span<const OptionField> fields, std::size_t left);
 
     // A number box named `name`: digits only and at most `limit` of them whatever the input
     // path, the input method off; after every change the user makes, a value that `accepted`

@@ -1,6 +1,5 @@
 #include "settings_tool/detailed/frmShosai_Analogue.h"
 
-#include <QBoxLayout>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <array>
@@ -107,20 +106,7 @@ frmShosai_Analogue::frmShosai_Analogue(R5Core& core, QWidget* opener, const Port
       spec_(spec),
       groups_(spec.fields, c::DetailPortSection(spec.port), this, Body()) {
     setObjectName(QString::fromUtf8(spec.name));
-    // Two columns of frames.
-    auto* left = new QVBoxLayout;
-    auto* right = new QVBoxLayout;
-    for (std::size_t f = 0; f < spec.fields.size(); ++f) {
-        auto* frame = findChild<QGroupBox*>(QString::fromUtf8(spec.fields[f].frameName));
-        Body()->removeWidget(frame);
-        (f < kLeftColumn ? left : right)->addWidget(frame);
-    }
-    left->addStretch(1);
-    right->addStretch(1);
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left);
-    columns->addLayout(right);
-    Body()->addLayout(columns);
+    Arrange_InColumns(spec.fields, kLeftColumn);
 
     if (OptionGroup* teiden = GroupOf(c::DetailA_PowerFailIncoming)) {
         teiden->OnClick([this](int index) { optTeiden_Click(index); });

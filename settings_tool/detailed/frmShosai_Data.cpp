@@ -41,6 +41,8 @@ constexpr OptionField kFields[] = {
     {"frameCallback", "ﾌﾘｰｺｰﾙﾊﾞｯｸ", "optCallback", kCallback, c::DetailData_StealthCallback},
 };
 
+constexpr std::size_t kLeftColumn = 4;  // frames
+
 constexpr int FieldOf(int kind) {
     return HLCField + kind;
 }
@@ -93,6 +95,7 @@ frmShosai_Data::frmShosai_Data(R5Core& core, QWidget* opener)
     : DetailScreen(core, opener, QStringLiteral("データポート登録"), 11),
       groups_(kFields, c::DetailPortSection(AdapterPort::Data), this, Body()) {
     setObjectName(QStringLiteral("frmShosai_Data"));
+    Arrange_InColumns(kFields, kLeftColumn);
     for (int kind = 0; kind < kKinds; ++kind) {
         const NumberBox& b = kBoxes[kind];
         // An empty box is left to the registration's check.
