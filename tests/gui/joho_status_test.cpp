@@ -122,6 +122,23 @@ class JohoStatusTest : public QObject {
         }
     }
 
+    // Listings without the lines show nothing, and say nothing.
+    void emptyListings() {
+        test::GuiFixture f;
+        QVERIFY(test::StartShown(f));
+        f.port.sim.Configure([](sim::SimConfig& c) {
+            c.faults["AT\\S0"] = test::Answer({"LINE STATUS", "OK"});
+            c.faults["AT#C"] = test::Answer({"OK"});
+        });
+        QPointer<frmJoho_Status> screen = Open(f);
+        QVERIFY(f.toolkit.shown.empty());
+        QVERIFY(!f.Menu().isVisible());
+        QCOMPARE(LampColours(screen), (Colours{kGrey, kGrey, kGrey, kGrey, kGrey, kGrey, kGrey}));
+        QCOMPARE(test::LabelText(screen, "lblInformation"), QString());
+        QCOMPARE(test::LabelText(screen, "lblSorce"), QString());
+        screen->close();
+    }
+
     // While the refresh waits for the adapter, its own buttons and the close do nothing.
     void noExchangeInsideAnother() {
         test::GuiFixture f;
