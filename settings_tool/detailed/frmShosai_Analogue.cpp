@@ -79,7 +79,7 @@ bool UsesModemDialIn(int joho) {
 
 }  // namespace
 
-struct frmShosai_Analogue::PortSpec {
+struct frmShosai_Analogue::PortTraits {
     AdapterPort port;
     const char* name;
     const char* title;
@@ -88,7 +88,7 @@ struct frmShosai_Analogue::PortSpec {
 
 namespace {
 
-const frmShosai_Analogue::PortSpec kPorts[] = {
+const frmShosai_Analogue::PortTraits kPorts[] = {
     {AdapterPort::A, "frmShosai_AnalogueA", "アナログＡポート登録", kFieldsA},
     {AdapterPort::B, "frmShosai_AnalogueB", "アナログＢポート登録", kFieldsB},
     {AdapterPort::C, "frmShosai_AnalogueC", "アナログＣポート登録", kFieldsC},
@@ -101,12 +101,12 @@ frmShosai_Analogue* frmShosai_Analogue::Create(R5Core& core, QWidget* opener, Ad
     return new frmShosai_Analogue(core, opener, kPorts[PortIndex(port)]);
 }
 
-frmShosai_Analogue::frmShosai_Analogue(R5Core& core, QWidget* opener, const PortSpec& spec)
-    : DetailScreen(core, opener, QString::fromUtf8(spec.title), 10),
-      spec_(spec),
-      groups_(spec.fields, c::DetailPortSection(spec.port), this, Body()) {
-    setObjectName(QString::fromUtf8(spec.name));
-    Arrange_InColumns(spec.fields, kLeftColumn);
+frmShosai_Analogue::frmShosai_Analogue(R5Core& core, QWidget* opener, const PortTraits& traits)
+    : DetailScreen(core, opener, QString::fromUtf8(traits.title), 10),
+      traits_(traits),
+      groups_(traits.fields, c::DetailPortSection(traits.port), this, Body()) {
+    setObjectName(QString::fromUtf8(traits.name));
+    Arrange_InColumns(traits.fields, kLeftColumn);
 
     if (OptionGroup* teiden = GroupOf(c::DetailA_PowerFailIncoming)) {
         teiden->OnClick([this](int index) { optTeiden_Click(index); });
@@ -119,8 +119,8 @@ frmShosai_Analogue::frmShosai_Analogue(R5Core& core, QWidget* opener, const Port
 }
 
 int frmShosai_Analogue::Field(const SettingEntry& setting) const {
-    for (std::size_t f = 0; f < spec_.fields.size(); ++f) {
-        if (spec_.fields[f].setting == &setting) return static_cast<int>(f);
+    for (std::size_t f = 0; f < traits_.fields.size(); ++f) {
+        if (traits_.fields[f].setting == &setting) return static_cast<int>(f);
     }
     return -1;
 }
@@ -192,7 +192,7 @@ bool frmShosai_Analogue::Check_JohoTuchi(int joho) const {
 
 bool frmShosai_Analogue::Check_Ronda() const {
     const SettingsModel& m = core.model;
-    const std::string& rondaIn = *PortGroupsOf(m, "ABC"[PortIndex(spec_.port)]).RondaIn;
+    const std::string& rondaIn = *PortGroupsOf(m, "ABC"[PortIndex(traits_.port)]).RondaIn;
     const int last = m.NumDistinct_Mode == 2 ? 1 : 2;
     for (int i = 0; i <= last; ++i) {
         if (rondaIn.find(static_cast<char>('1' + i)) != std::string::npos &&

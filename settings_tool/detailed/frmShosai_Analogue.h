@@ -17,14 +17,14 @@ class frmShosai_Analogue : public DetailScreen {
     // The screen of analog port `port`; null for the data port, which it does not serve.
     static frmShosai_Analogue* Create(R5Core& core, QWidget* opener, AdapterPort port);
 
-    struct PortSpec;
+    struct PortTraits;
 
   protected:
     void Form_Fill() override;
     void cmdAdd_Click() override;
 
   private:
-    frmShosai_Analogue(R5Core& core, QWidget* opener, const PortSpec& spec);
+    frmShosai_Analogue(R5Core& core, QWidget* opener, const PortTraits& traits);
 
     // The field of `setting` on this port's screen; -1 when the port lacks it.
     int Field(const SettingEntry& setting) const;
@@ -39,7 +39,7 @@ class frmShosai_Analogue : public DetailScreen {
     // "AT$D2=": the power-failure pair in one command.
     std::string PowerFailCommand(const OptionBinding::Choices& choices) const;
 
-    const PortSpec& spec_;
+    const PortTraits& traits_;
     OptionBinding groups_;
 };
 
