@@ -50,15 +50,31 @@ OptionBinding::Choices OptionBinding::Snapshot() const {
 std::vector<RegCommand> OptionBinding::Commands(const Choices& choices) const {
     std::vector<RegCommand> commands;
     for (std::size_t g = 0; g < bound_.size(); ++g) {
-        if (choices[g] == kNoChoice) continue;
-        std::string text = CommandOf(*bound_[g].place, bound_[g].setting->choices[choices[g]]);
+        std::string text = Command(g, choices[g]);
         if (!text.empty()) commands.push_back({std::move(text)});
     }
     return commands;
 }
 
+std::string OptionBinding::Command(std::size_t field, int choice,
+                                   std::optional<std::string_view> pairedValue) const {
+    const Bound& b = bound_[field];
+    const std::span<const Choice> choices = b.setting->choices;
+    if (choice < 0 || choice >= static_cast<int>(choices.size())) return {};
+    const Choice& chosen = choices[choice];
+    const bool paired =
+        b.place->text && chosen.digit.empty() && choice + 1 == static_cast<int>(choices.size());
+    if (paired) {
+        if (b.place->command.empty() || !pairedValue) return {};
+        return std::string(b.place->command) + std::string(*pairedValue);
+    }
+    return CommandOf(*b.place, chosen);
+}
+
 void OptionBinding::Store(const Choices& choices, SettingsModel& model, SettingTable& table) const {
-    for (std::size_t g = 0; g < bound_.size(); ++g) Store(g, choices[g], model, table);
+    for (std::size_t g = 0; g < bound_.size(); ++g) {
+        if (choices[g] != kLeftOut) Store(g, choices[g], model, table);
+    }
 }
 
 void OptionBinding::Store(std::size_t field, int choice, SettingsModel& model,

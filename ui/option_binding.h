@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +21,10 @@ namespace r5 {
 
 class OptionGroup;
 class SettingTable;
+
+// A choice that a registration leaves out: nothing is sent for its group, and the model and the
+// table keep the group's value.
+constexpr int kLeftOut = -2;
 
 // Not constexpr: reaching it while a field is made fails the build.
 inline void CaptionsMustOfferEveryChoice() {}
@@ -68,8 +73,13 @@ class OptionBinding {
     // choice sends nothing, nor does one whose setting has no command of its own or whose choice
     // has no digit: the screen adds those.
     std::vector<RegCommand> Commands(const Choices& choices) const;
+    // The command of group `field` for `choice`: the prefix and the choice's digit, or the prefix
+    // and `pairedValue` for the choice that stands for the group's paired text. Empty when the
+    // group has no command of its own, nothing is chosen, or no value is given for the text.
+    std::string Command(std::size_t field, int choice,
+                        std::optional<std::string_view> pairedValue = std::nullopt) const;
     // Per group: clears the model group, marks the chosen element and stores the code (empty
-    // when nothing is chosen).
+    // when nothing is chosen). A group left out keeps its value.
     void Store(const Choices& choices, SettingsModel& model, SettingTable& table) const;
     // The same for one group, whose choice is `choice`.
     void Store(std::size_t field, int choice, SettingsModel& model, SettingTable& table) const;

@@ -33,6 +33,13 @@ void OptionGroup::Select(int index) {
     options_.at(index)->setChecked(true);
 }
 
+void OptionGroup::Clear() {
+    // An exclusive group never lets its last option go.
+    group_->setExclusive(false);
+    for (QRadioButton* option : options_) option->setChecked(false);
+    group_->setExclusive(true);
+}
+
 void OptionGroup::SetEnabled(bool enabled) {
     frame_->setEnabled(enabled);
 }

@@ -37,6 +37,8 @@ class OptionGroup : public QObject {
     int Selected() const;
     // Selects an option from the program; its click handler runs.
     void Select(int index);
+    // Leaves no option selected.
+    void Clear();
     // Enables or disables the frame and its options.
     void SetEnabled(bool enabled);
     // One option, for the rules of a screen that enable, hide or retitle single options.

@@ -45,7 +45,7 @@ void ScreenFrame::Load() {
     Center_Form(this);
     Copy_FormProp(this, Main_Window());
     Form_Fill();
-    if (config_.hidesOpener && opener_) opener_->hide();
+    if (config_.hidesOpener && opener_ && !keepOpener_) opener_->hide();
     Update_Caption();
 }
 

@@ -71,6 +71,8 @@ class ScreenFrame : public QDialog {
   protected:
     // Fills the controls from the settings model (or the adapter); runs on load.
     virtual void Form_Fill() {}
+    // From Form_Fill: the load failed, and the opener stays shown beside the screen.
+    void Leave_OpenerShown() { keepOpener_ = true; }
     // Runs when a close is allowed; shows the opener again when the screen hid it.
     virtual void Form_Unload();
 
@@ -129,6 +131,7 @@ class ScreenFrame : public QDialog {
     FrameConfig config_;
     QPointer<QWidget> opener_;
     QPointer<QAbstractButton> escapeButton_;
+    bool keepOpener_ = false;
     QBoxLayout* body_;
     QBoxLayout* buttons_;
 };

@@ -70,6 +70,7 @@ constexpr SettingPlace PairedIn(std::string_view section, ModelGroup group, Mode
                                 std::string_view command) {
     return {section, group, text, command};
 }
+// A text; `command` is sent followed by the text.
 constexpr SettingPlace TextIn(std::string_view section, ModelText text = {},
                               std::string_view command = {}) {
     return {section, {}, text, command};
@@ -459,19 +460,19 @@ inline constexpr SettingEntry BOD_ThroughputBOD{.key = "ｽﾙｰﾌﾟｯﾄBOD
                                                 .fillOrder = kLowFirst<2>};
 
 inline constexpr SettingPlace kLinkAddTimePlaces[] = {
-    TextIn(kBODSection, Text<&M::BOD_LinkAddTime>())};
+    TextIn(kBODSection, Text<&M::BOD_LinkAddTime>(), "AT$M4=")};
 inline constexpr SettingEntry BOD_LinkAddTime{.key = "ﾘﾝｸ追加算出時間",
                                               .places = kLinkAddTimePlaces};
 inline constexpr SettingPlace kLinkDelTimePlaces[] = {
-    TextIn(kBODSection, Text<&M::BOD_LinkDelTime>())};
+    TextIn(kBODSection, Text<&M::BOD_LinkDelTime>(), "AT$M5=")};
 inline constexpr SettingEntry BOD_LinkDelTime{.key = "ﾘﾝｸ削除算出時間",
                                               .places = kLinkDelTimePlaces};
 inline constexpr SettingPlace kLinkAddThresholdPlaces[] = {
-    TextIn(kBODSection, Text<&M::BOD_LinkAddThreshold>())};
+    TextIn(kBODSection, Text<&M::BOD_LinkAddThreshold>(), "AT$M6=")};
 inline constexpr SettingEntry BOD_LinkAddThreshold{.key = "ﾘﾝｸ追加しきい値",
                                                    .places = kLinkAddThresholdPlaces};
 inline constexpr SettingPlace kLinkDelThresholdPlaces[] = {
-    TextIn(kBODSection, Text<&M::BOD_LinkDelThreshold>())};
+    TextIn(kBODSection, Text<&M::BOD_LinkDelThreshold>(), "AT$M7=")};
 inline constexpr SettingEntry BOD_LinkDelThreshold{.key = "ﾘﾝｸ削除しきい値",
                                                    .places = kLinkDelThresholdPlaces};
 

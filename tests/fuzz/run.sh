@@ -8,7 +8,7 @@ cd "$(dirname "$0")/../.."
 
 seconds="${1:-${R5_FUZZ_SECONDS:-20}}"
 build="${R5_FUZZ_BUILD_DIR:-build-fuzz}"
-targets=(fuzz_listing_readers fuzz_packet_reader fuzz_profile_document)
+targets=(fuzz_listing_readers fuzz_packet_reader fuzz_profile_document fuzz_info_listings)
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DR5_FUZZ=ON >/dev/null
 cmake --build "$build" --target "${targets[@]}"

@@ -70,15 +70,12 @@ class MenuTest : public QObject {
             QCOMPARE(QTextDocumentFragment::fromHtml(lbl->text()).toPlainText(),
                      QString(captions[i]));
             QVERIFY(pic->isVisible());
-            // The simple settings are part of the program so far.
-            QCOMPARE(pic->isEnabled(), i <= 5 || i >= 8);
-            QCOMPARE(lbl->isEnabled(), i <= 5 || i >= 8);
+            // Every entry of the main window is part of the program.
+            QVERIFY(pic->isEnabled());
+            QVERIFY(lbl->isEnabled());
         }
         auto* handover = f.Menu().findChild<QLabel*>("lblAnalogPort");
         QVERIFY(handover && !handover->isVisible());
-        // A disabled entry opens nothing.
-        f.Menu().picCommand_GotFocus(6);
-        QVERIFY(f.Menu().isVisible());
     }
 
     // The other simple-settings entries open their screens, again after they were closed; the

@@ -16,7 +16,7 @@ using r5::frmKanni_menu;
 using r5::ScreenFrame;
 using r5::sim::SimConfig;
 using r5::test::GuiFixture;
-using r5::test::ScopedEnv;
+using r5::test::PortLink;
 
 namespace {
 
@@ -176,8 +176,8 @@ class StartupTest : public QObject {
         QFETCH(QString, saved);
         QFETCH(QString, tried);
         GuiFixture f;
-        ScopedEnv com3("R5_COM3", f.port.sim.SlavePath());
-        ScopedEnv com1("R5_COM1", "/nonexistent/r5-tty");
+        PortLink com3("COM3", f.port.sim.SlavePath());
+        PortLink com1("COM1", "/nonexistent/r5-tty");
         r5::test::WriteBytes(
             f.port.winDir / "R5.INI",
             r5::Utf8ToCp932("[簡易ﾊﾟｿｺﾝ側通信ﾎﾟｰﾄ]\r\nCOMﾎﾟｰﾄ=" + saved.toStdString() + "\r\n"));
@@ -204,8 +204,8 @@ class StartupTest : public QObject {
         QFETCH(QString, button);
         QFETCH(bool, started);
         GuiFixture f;
-        ScopedEnv com3("R5_COM3", f.port.sim.SlavePath());
-        ScopedEnv com1("R5_COM1", "/nonexistent/r5-tty");
+        PortLink com3("COM3", f.port.sim.SlavePath());
+        PortLink com1("COM1", "/nonexistent/r5-tty");
         int dialogs = 0;
         f.Menu().Exec_Modal = AnswerPortDialog(option, button, &dialogs);
         QCOMPARE(f.StartUp(), started);

@@ -125,7 +125,7 @@ TEST(ConnectionTest, LineSettingThatFailsEndsWithoutCommands) {
 
 TEST(ConnectionTest, AnotherPortClosesTheFirst) {
     SerialStack s;
-    test::ScopedEnv com2("R5_COM2", "/nonexistent/r5-port");
+    test::PortLink com2("COM2", "/nonexistent/r5-port");
     bool retry = false;
     ASSERT_EQ(s.connection.Connect_TA("COM1", retry), -1);
     s.toolkit.answers = {IDOK};

@@ -136,7 +136,7 @@ TEST_P(OpenFailureTest, AsksAndLeavesThePortClosed) {
     const OpenFailureCase& c = GetParam();
     SerialStack s;
     std::unique_ptr<SerialPort> holder;
-    test::ScopedEnv device("R5_COM2", c.device ? c.device : s.port.sim.SlavePath());
+    test::PortLink device("COM2", c.device ? c.device : s.port.sim.SlavePath());
     if (!c.device) {
         ASSERT_EQ(SerialPort::OpenComm("COM2", 4096, 256, holder), 0);
     }

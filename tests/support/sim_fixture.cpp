@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <utility>
 
 #include "tests/support/strict_table.h"
@@ -25,6 +27,32 @@ ScopedEnv::~ScopedEnv() {
 
 namespace {
 
+// The folder of the port links, set up before main and removed at exit.
+class PortFolder {
+  public:
+    PortFolder()
+        : dir_(std::filesystem::temp_directory_path() /
+               ("r5-ports-" + std::to_string(::getpid()))) {
+        std::error_code ec;
+        std::filesystem::create_directories(dir_, ec);
+        for (int n = 1; n <= 5; ++n) {
+            const std::string name = "COM" + std::to_string(n);
+            ::setenv(("R5_" + name).c_str(), Link(name).c_str(), 1);
+        }
+    }
+    ~PortFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    std::filesystem::path Link(const std::string& name) const { return dir_ / name; }
+
+  private:
+    std::filesystem::path dir_;
+};
+
+const PortFolder kPorts;
+
 sim::Simulator& Configured(sim::Simulator& sim,
                            const std::function<void(sim::SimConfig&)>& configure) {
     if (configure) sim.Configure(configure);
@@ -34,9 +62,20 @@ sim::Simulator& Configured(sim::Simulator& sim,
 
 }  // namespace
 
+PortLink::PortLink(std::string name, const std::string& device) : name_(std::move(name)) {
+    const std::filesystem::path link = kPorts.Link(name_);
+    std::error_code ec;
+    std::filesystem::remove(link, ec);
+    std::filesystem::create_symlink(device, link, ec);
+}
+
+PortLink::~PortLink() {
+    std::error_code ec;
+    std::filesystem::remove(kPorts.Link(name_), ec);
+}
+
 SimPort::SimPort(const std::function<void(sim::SimConfig&)>& configure)
-    : com1_("R5_COM1", Configured(sim, configure).SlavePath()),
-      winDirEnv_("R5_WINDIR", winDir.path().string()) {}
+    : com1_("COM1", Configured(sim, configure).SlavePath()) {}
 
 void SimPort::Settle() const {
     for (int i = 0; i < 2000 && clock.peerIdle && !clock.peerIdle(); ++i) ::usleep(1000);

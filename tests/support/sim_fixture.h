@@ -1,5 +1,5 @@
-// The simulated adapter as a test sees it: a Simulator on a pty mapped to COM1 through R5_COM1,
-// a temporary Windows directory in R5_WINDIR, and (SerialStack) the serial layer of the core
+// The simulated adapter as a test sees it: a Simulator on a pty that is COM1, a temporary folder
+// for "R5.INI" and "R5.TEL", and (SerialStack) the serial layer of the core
 // talking through a scripted toolkit. A test of the whole core uses CoreOnSim
 // (tests/support/core_fixture.h).
 #pragma once
@@ -32,6 +32,21 @@ class ScopedEnv {
     std::optional<std::string> old_;
 };
 
+// Points port `name` ("COM1" to "COM5") at `device` while it lives; afterwards the port leads
+// nowhere. The ports of a test process are links in a folder of its own, named in R5_COM1 to
+// R5_COM5 once, before any thread starts: tests never change the environment, which threads of
+// the test framework read.
+class PortLink {
+  public:
+    PortLink(std::string name, const std::string& device);
+    ~PortLink();
+    PortLink(const PortLink&) = delete;
+    PortLink& operator=(const PortLink&) = delete;
+
+  private:
+    std::string name_;
+};
+
 // A started simulator on COM1, an empty Windows directory, and a clock that skips the waits
 // that only the simulator could end while nothing is under way on the line.
 class SimPort {
@@ -49,8 +64,7 @@ class SimPort {
     TestClock clock;
 
   private:
-    ScopedEnv com1_;
-    ScopedEnv winDirEnv_;
+    PortLink com1_;
 };
 
 // The serial layer of the settings tool over the simulator: what the core builds, without the

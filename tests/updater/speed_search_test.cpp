@@ -153,7 +153,7 @@ TEST(SpeedSearchTest, SpeedsThatCannotBeSetArePassedOver) {
 
 TEST(SpeedSearchTest, APortThatDoesNotOpenEndsAtOnce) {
     UpdaterOnSim s;
-    test::ScopedEnv com2("R5_COM2", "/nonexistent/r5-port");
+    test::PortLink com2("COM2", "/nonexistent/r5-port");
     s.toolkit.answers = {IDOK};
     bool retry = false;
     EXPECT_EQ(Connect_TAScan(s.core, "COM2", retry), 0);

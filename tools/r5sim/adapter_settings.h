@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "tools/r5sim/call_records.h"
+
 namespace r5::sim {
 
 // X.3 parameters 1 to 18 of one PAD profile; element 0 is unused.
@@ -60,6 +62,7 @@ struct AdapterSettings {
 
     // What "AT$S" last wrote into the adapter's non-volatile memory; null until then.
     std::shared_ptr<const AdapterSettings> stored;
+    CallRecords calls;  // kept by "ATZ1"
 
     AdapterSettings();
 };

@@ -316,7 +316,7 @@ std::optional<Lines> ListingAnswer(AdapterSettings& s, const std::string& cmd) {
     }
     if (cmd == "AT@PR") return Lines{};
     if (cmd == "AT@PAR") return Parameters(s);
-    return std::nullopt;
+    return CallRecordAnswer(s, cmd);
 }
 
 bool ApplySetting(AdapterSettings& s, const std::string& cmd) {
@@ -336,10 +336,13 @@ bool ApplySetting(AdapterSettings& s, const std::string& cmd) {
 }
 
 void ResetToFactory(AdapterSettings& s) {
-    // The memory keeps what "AT$S" stored until it stores again.
+    // The memory keeps what "AT$S" stored until it stores again; the call records are no
+    // settings.
     auto stored = std::move(s.stored);
+    const CallRecords calls = s.calls;
     s = FactorySettings();
     s.stored = std::move(stored);
+    s.calls = calls;
 }
 
 }  // namespace r5::sim

@@ -1,0 +1,58 @@
+#include "settings_tool/detailed/detail_screen.h"
+
+#include <QBoxLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/r5_core.h"
+#include "ui/option_binding.h"
+#include "ui/value_check.h"
+
+namespace r5 {
+
+DetailScreen::DetailScreen(R5Core& core, QWidget* opener, const QString& formTitle, int helpContext)
+    : ScreenFrame(core, opener,
+                  FrameConfig{.formTitle = formTitle,
+                              .areaTitle = QStringLiteral("詳細設定"),
+                              .helpContext = helpContext}) {
+    cmdAdd = Add_Button(QStringLiteral("cmdAdd"), QStringLiteral("登録(&S)"), QStringLiteral("ﾄ"));
+    Connect_Guarded(cmdAdd, [this] { cmdAdd_Click(); });
+    Bind_Escape(Add_CloseButton(QStringLiteral("cmdCancel"), QStringLiteral("ｷｬﾝｾﾙ(&C)"),
+                                     QStringLiteral("ｷ")));
+    Add_HelpButton();
+}
+
+bool DetailScreen::DataPortLocked() const {
+    const int mode = core.TA_Mode();
+    return mode == 2 || mode == 3;
+}
+
+void DetailScreen::Arrange_InColumns(std::span<const OptionField> fields, std::size_t left) {
+    auto* columns = new QHBoxLayout;
+    auto* leftColumn = new QVBoxLayout;
+    auto* rightColumn = new QVBoxLayout;
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+        auto* frame = findChild<QGroupBox*>(QString::fromUtf8(fields[f].frameName));
+        Body()->removeWidget(frame);
+        (f < left ? leftColumn : rightColumn)->addWidget(frame);
+    }
+    leftColumn->addStretch(1);
+    rightColumn->addStretch(1);
+    columns->addLayout(leftColumn);
+    columns->addLayout(rightColumn);
+    Body()->addLayout(columns);
+}
+
+QLineEdit* DetailScreen::Add_NumberBox(const QString& name, int limit,
+                                       std::function<bool(const QString&)> accepted,
+                                       std::string message) {
+    auto* box = new QLineEdit(this);
+    box->setObjectName(name);
+    box->setAttribute(Qt::WA_InputMethodEnabled, false);
+    Install_InputCheck(box, limit, 0);
+    Install_ValueCheck(box, core.toolkit, std::move(accepted), std::move(message));
+    return box;
+}
+
+}  // namespace r5

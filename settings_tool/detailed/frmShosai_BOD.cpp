@@ -1,0 +1,204 @@
+#include "settings_tool/detailed/frmShosai_BOD.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <initializer_list>
+
+#include "core/forms/form_texts.h"
+#include "core/model/model_store.h"
+#include "core/model/setting_catalogue.h"
+#include "core/r5_core.h"
+#include "platform/toolkit.h"
+#include "ui/option_group.h"
+
+namespace r5 {
+namespace {
+
+namespace c = catalogue;
+
+constexpr const char* kOnOff[] = {"する", "しない"};
+
+enum Field { Resource, Throughput };
+constexpr OptionField kFields[] = {
+    {"frameResource", "ﾘｿｰｽBOD", "optResource", kOnOff, c::BOD_ResourceBOD},
+    {"frameThroughput", "ｽﾙｰﾌﾟｯﾄBOD", "optThroughput", kOnOff, c::BOD_ThroughputBOD},
+};
+
+constexpr int kOff = 1;  // しない
+
+struct ParamBox {
+    const char* name;
+    const char* label;
+    const char* unit;
+    std::initializer_list<int> accepted;
+    const char* reset;  // shown while throughput BOD is off
+    const char* keyMessage;
+    const char* registerMessage;
+    const SettingEntry& setting;
+};
+
+const ParamBox kParams[kBODParams] = {
+    {"txtAddTime",
+     "ﾘﾝｸ追加算出時間",
+     "秒",
+     {0, 10, 20, 30, 40, 50, 60},
+     "30",
+     "設定値は0から60までの範囲の10おきの値です。",
+     "ﾘﾝｸ追加算出時間の設定値は\n0から60までの範囲の10おきの値です。",
+     c::BOD_LinkAddTime},
+    {"txtDelTime",
+     "ﾘﾝｸ削除算出時間",
+     "秒",
+     {0, 10, 20, 30, 40, 50, 60},
+     "10",
+     "設定値は0から60までの範囲の10おきの値です。",
+     "ﾘﾝｸ削除算出時間の設定値は\n0から60までの範囲の10おきの値です。",
+     c::BOD_LinkDelTime},
+    {"txtAddThreshold",
+     "ﾘﾝｸ追加しきい値",
+     "％",
+     {0, 60, 70, 80, 90},
+     "70",
+     "設定値は0または、60から90までの範囲の10おきの値です。",
+     "ﾘﾝｸ追加しきい値の設定値は\n0または、60から90までの範囲の10おきの値です。",
+     c::BOD_LinkAddThreshold},
+    {"txtDelThreshold",
+     "ﾘﾝｸ削除しきい値",
+     "％",
+     {0, 10, 20, 30, 40},
+     "20",
+     "設定値は0から40までの範囲の10おきの値です。",
+     "ﾘﾝｸ削除しきい値の設定値は\n0から40までの範囲の10おきの値です。",
+     c::BOD_LinkDelThreshold},
+};
+
+// The box's value as the adapter takes it; an empty box counts as 0.
+bool TakesValue(const ParamBox& p, const QString& text) {
+    bool number = false;
+    const int value = text.isEmpty() ? 0 : text.toInt(&number);
+    if (!text.isEmpty() && !number) return false;
+    return std::ranges::find(p.accepted, value) != p.accepted.end();
+}
+
+const SettingPlace& PlaceOf(const ParamBox& p) {
+    return *PlaceIn(p.setting, c::kBODSection);
+}
+
+}  // namespace
+
+frmShosai_BOD::frmShosai_BOD(R5Core& core, QWidget* opener)
+    : DetailScreen(core, opener, QStringLiteral("ＢＯＤ機能設定"), 11),
+      groups_(kFields, c::kBODSection, this, Body()) {
+    setObjectName(QStringLiteral("frmShosai_BOD"));
+    frameParam_ = new QGroupBox(QStringLiteral("ｽﾙｰﾌﾟｯﾄBODﾊﾟﾗﾒｰﾀ"), this);
+    frameParam_->setObjectName(QStringLiteral("frameParam"));
+    auto* grid = new QGridLayout(frameParam_);
+    for (int p = 0; p < kBODParams; ++p) {
+        const ParamBox& param = kParams[p];
+        auto* name = new QLabel(QString::fromUtf8(param.label), frameParam_);
+        name->setObjectName(QStringLiteral("lblBOD_%1").arg(p));
+        auto* unit = new QLabel(QString::fromUtf8(param.unit), frameParam_);
+        unit->setObjectName(QStringLiteral("lblBOD_%1").arg(p + kBODParams));
+        // A single digit is left to the registration's check: it may be the start of a value.
+        boxes_[p] = Add_NumberBox(
+            QString::fromUtf8(param.name), 2,
+            [&param](const QString& text) { return text.size() <= 1 || TakesValue(param, text); },
+            param.keyMessage);
+        grid->addWidget(name, p, 0);
+        grid->addWidget(boxes_[p], p, 1);
+        grid->addWidget(unit, p, 2);
+    }
+    Body()->addWidget(frameParam_);
+    groups_.Group(Throughput).OnClick([this](int index) { optThroughput_Click(index); });
+}
+
+void frmShosai_BOD::Form_Fill() {
+    // Programs of version 2 have no bandwidth on demand.
+    if (core.FW_Major == "2") core.model.BOD_NotAvail = 1;
+    if (core.model.BOD_NotAvail == 1) {
+        for (std::size_t f = 0; f < std::size(kFields); ++f) groups_.Group(f).SetEnabled(false);
+        frameParam_->setEnabled(false);
+        cmdAdd->setEnabled(false);
+        return;
+    }
+    // With throughput BOD off the disabled boxes show the model's values, not the reset ones.
+    groups_.Fill(core.model);
+    for (int p = 0; p < kBODParams; ++p) {
+        boxes_[p]->setText(QString::fromStdString(PlaceOf(kParams[p]).text.In(core.model)));
+    }
+}
+
+void frmShosai_BOD::optThroughput_Click(int index) {
+    const bool on = index != kOff;
+    frameParam_->setEnabled(on);
+    if (on) return;
+    for (int p = 0; p < kBODParams; ++p) boxes_[p]->setText(QString::fromUtf8(kParams[p].reset));
+}
+
+bool frmShosai_BOD::Check_Input() {
+    QLineEdit* firstFailed = nullptr;
+    for (int p = 0; p < kBODParams; ++p) {
+        if (TakesValue(kParams[p], boxes_[p]->text())) continue;
+        core.toolkit.MsgBox(kParams[p].registerMessage, MB_OK | MB_ICONEXCLAMATION,
+                            kInputErrorTitle);
+        boxes_[p]->clear();
+        if (!firstFailed) firstFailed = boxes_[p];
+    }
+    if (!firstFailed) return true;
+    firstFailed->setFocus();
+    return false;
+}
+
+void frmShosai_BOD::cmdAdd_Click() {
+    if (!Check_Input()) return;
+    const OptionBinding::Choices choices = groups_.Snapshot();
+    Texts sent;
+    for (int p = 0; p < kBODParams; ++p) sent[p] = boxes_[p]->text();
+    // A refused switch stops the registration; a refused parameter is told, and the others and
+    // the read-back go ahead.
+    std::vector<RegCommand> commands = groups_.Commands(choices);
+    const std::size_t firstParam = commands.size();
+    for (int p = 0; p < kBODParams; ++p) {
+        commands.push_back(
+            {std::string(PlaceOf(kParams[p]).command) + sent[p].toStdString(), 1, OnFailure::GoOn});
+    }
+    Register(commands, [this, choices, sent, firstParam](const CmdOutcomes& outcomes) {
+        Save_Setting(choices, Read_BODSetting(sent, outcomes, firstParam));
+    });
+}
+
+std::array<std::string, kBODParams> frmShosai_BOD::Read_BODSetting(const Texts& sent,
+                                                                   const CmdOutcomes& outcomes,
+                                                                   std::size_t firstParam) {
+    RespBuf& resp = core.Resp_Buf();
+    const int n = core.Send_Cmd("AT$M0", 10, resp, 20);
+    const BODParams readBack = Exchange::Failed(n, resp)
+                                   ? BODParams{}
+                                   : Read_BODParams(Lines(resp.begin(), resp.begin() + n));
+    std::array<std::string, kBODParams> values;
+    for (int p = 0; p < kBODParams; ++p) {
+        if (readBack[p]) {
+            values[p] = *readBack[p];
+        } else if (outcomes[firstParam + p] == CmdOutcome::Accepted) {
+            values[p] = sent[p].toStdString();
+        } else {
+            values[p] = PlaceOf(kParams[p]).text.In(core.model);
+        }
+    }
+    return values;
+}
+
+void frmShosai_BOD::Save_Setting(const OptionBinding::Choices& choices,
+                                 const std::array<std::string, kBODParams>& values) {
+    groups_.Store(choices, core.model, core.Setting_Table);
+    for (int p = 0; p < kBODParams; ++p) {
+        PlaceOf(kParams[p]).text.In(core.model) = values[p];
+        StoreSetting(kParams[p].setting, c::kBODSection, core.model, core.Setting_Table);
+    }
+}
+
+}  // namespace r5

@@ -1,0 +1,214 @@
+#include "settings_tool/detailed/frmShosai_Data.h"
+
+#include <QBoxLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+
+#include "core/forms/form_texts.h"
+#include "core/model/setting_catalogue.h"
+#include "core/r5_core.h"
+#include "platform/toolkit.h"
+#include "settings_tool/detailed/refusal_confirmation.h"
+#include "ui/option_group.h"
+
+namespace r5 {
+namespace {
+
+namespace c = catalogue;
+
+constexpr const char* kIdIncome[] = {"する", "しない"};
+constexpr const char* kSubAddress[] = {"着信する", "着信しない"};
+constexpr const char* kHLC[] = {"設定しない", "設定する"};
+constexpr const char* kOtou[] = {"応答平均化しない", "応答平均化する"};
+constexpr const char* kKansi[] = {"監視しない", "監視する"};
+constexpr const char* kTusinKansi[] = {"切断しない", "切断する"};
+constexpr const char* kCallback[] = {"ｺｰﾙﾊﾞｯｸしない", "ｺｰﾙﾊﾞｯｸする"};
+
+// In the order of the commands.
+enum Field { IdIncome, SubAddress, HLCField, OtouField, KansiField, TusinKansiField, Callback };
+constexpr OptionField kFields[] = {
+    {"frameIdIncome", "識別着信", "optIdIncome", kIdIncome, c::Detail_IdIncome},
+    {"frameSubAddress", "ｻﾌﾞｱﾄﾞﾚｽ無し着信選択", "optSubAddress", kSubAddress,
+     c::Detail_NoSubAddrAnswer},
+    {"frameHLC", "HLC設定(高位ﾚｲﾔ整合性)", "optHLC", kHLC, c::DetailData_HLC},
+    {"frameOtou", "応答平均化", "optOtou", kOtou, c::DetailData_AnswerAverage},
+    {"frameKansi", "無通信監視ﾀｲﾏ", "optKansi", kKansi, c::DetailData_IdleMonitor},
+    {"frameTusinkansi", "強制切断ﾀｲﾏ", "optTusinKansi", kTusinKansi,
+     c::DetailData_ForcedDisconnect},
+    {"frameCallback", "ﾌﾘｰｺｰﾙﾊﾞｯｸ", "optCallback", kCallback, c::DetailData_StealthCallback},
+};
+
+constexpr std::size_t kLeftColumn = 4;  // frames
+
+constexpr int FieldOf(int kind) {
+    return HLCField + kind;
+}
+
+constexpr int kOn = 1;            // the choice with the number
+constexpr int kNotAnswered = 1;   // optSubAddress: calls without a sub-address refused
+constexpr int kIdentifiedOn = 0;  // optIdIncome: identified incoming on
+
+struct NumberBox {
+    const char* name;
+    const char* unitName;  // nullptr: no unit
+    const char* unit;
+    int limit;  // digits
+    int low, high;
+    const char* rangeMessage;
+    const char* requiredMessage;
+    const char* fallback;  // shown when the box is enabled empty; nullptr: the model's text
+};
+
+constexpr NumberBox kBoxes[frmShosai_Data::kKinds] = {
+    {"txtHLC", nullptr, nullptr, 3, 0, 127, "設定値は0から127までの範囲です。",
+     "ＨＬＣの設定値を入力して下さい。", "0"},
+    {"txtOtou", "lblOtou", "台", 1, 1, 8, "設定値は1から8までの範囲です。",
+     "応答平均化の設定値を入力して下さい。", nullptr},
+    {"txtKansi", "lblKansi", "分", 2, 1, 10, "設定値は1から10までの範囲です。",
+     "無通信監視タイマの設定値を入力して下さい。", "1"},
+    {"txtTusinKansi", "lblTusinkansi", "時間", 2, 1, 10, "設定値は1から10までの範囲です。",
+     "強制切断タイマの設定値を入力して下さい。", "1"},
+};
+
+bool InRange(const NumberBox& b, const QString& text) {
+    bool number = false;
+    const int value = text.toInt(&number);
+    return number && value >= b.low && value <= b.high;
+}
+
+// The box's number as sent and stored: decimal without leading zeros.
+std::string Value(const QString& text) {
+    return QString::number(text.toInt()).toStdString();
+}
+
+// Where the number group of `kind` lives in the model: its elements and its text.
+const SettingPlace& NumberPlace(int kind) {
+    return *PlaceIn(*kFields[FieldOf(kind)].setting, c::DetailPortSection(AdapterPort::Data));
+}
+
+}  // namespace
+
+frmShosai_Data::frmShosai_Data(R5Core& core, QWidget* opener)
+    : DetailScreen(core, opener, QStringLiteral("データポート登録"), 11),
+      groups_(kFields, c::DetailPortSection(AdapterPort::Data), this, Body()) {
+    setObjectName(QStringLiteral("frmShosai_Data"));
+    Arrange_InColumns(kFields, kLeftColumn);
+    for (int kind = 0; kind < kKinds; ++kind) {
+        const NumberBox& b = kBoxes[kind];
+        // An empty box is left to the registration's check.
+        boxes_[kind] = Add_NumberBox(
+            QString::fromUtf8(b.name), b.limit,
+            [&b](const QString& text) { return text.isEmpty() || InRange(b, text); },
+            b.rangeMessage);
+        auto* row = new QHBoxLayout;
+        row->addWidget(boxes_[kind]);
+        if (b.unitName) {
+            units_[kind] = new QLabel(QString::fromUtf8(b.unit), this);
+            units_[kind]->setObjectName(QString::fromUtf8(b.unitName));
+            row->addWidget(units_[kind]);
+        }
+        row->addStretch(1);
+        auto* frame = findChild<QGroupBox*>(QString::fromUtf8(kFields[FieldOf(kind)].frameName));
+        static_cast<QBoxLayout*>(frame->layout())->addLayout(row);
+        OptionGroup& group = groups_.Group(FieldOf(kind));
+        Set_TextEnable(group.Selected(), kind);
+        group.OnClick([this, kind](int index) { Set_TextEnable(index, kind); });
+    }
+}
+
+void frmShosai_Data::Set_TextEnable(int onoff, int kind) {
+    QLineEdit* box = boxes_[kind];
+    if (onoff == 0) box->setEnabled(false);
+    if (onoff != kOn) return;
+    box->setEnabled(true);
+    if (!box->text().isEmpty()) return;
+    const char* fallback = kBoxes[kind].fallback;
+    box->setText(fallback ? QString::fromUtf8(fallback)
+                          : QString::fromStdString(NumberPlace(kind).text.In(core.model)));
+}
+
+void frmShosai_Data::Form_Fill() {
+    if (DataPortLocked()) {
+        for (std::size_t f = 0; f < std::size(kFields); ++f) groups_.Group(f).SetEnabled(false);
+        for (QLineEdit* box : boxes_) box->setEnabled(false);
+        for (QLabel* unit : units_) {
+            if (unit) unit->setEnabled(false);
+        }
+        cmdAdd->setEnabled(false);
+        return;
+    }
+    // Selecting a choice enables or disables its box first; then the box shows the model's text.
+    groups_.Fill(core.model);
+    const SettingsModel& m = core.model;
+    for (int kind = 0; kind < kKinds; ++kind) {
+        const SettingPlace& place = NumberPlace(kind);
+        const auto elements = place.group.In(m);
+        if (std::ranges::find(elements, 1) == elements.end()) continue;
+        // The averaging number is the only text that a reading gives even when the averaging
+        // is off: it is shown only with the averaging on.
+        if (kind == Otou && groups_.Group(OtouField).Selected() != kOn) continue;
+        boxes_[kind]->setText(QString::fromStdString(place.text.In(m)));
+    }
+    // The adapter did not report the forced-disconnect timer: it cannot be set here.
+    if (groups_.Group(TusinKansiField).Selected() == kNoChoice) {
+        groups_.Group(TusinKansiField).SetEnabled(false);
+        boxes_[TusinKansi]->setEnabled(false);
+        units_[TusinKansi]->setEnabled(false);
+    }
+}
+
+void frmShosai_Data::cmdAdd_Click() {
+    const OptionBinding::Choices choices = groups_.Snapshot();
+    Values values;
+    for (int kind = 0; kind < kKinds; ++kind) values[kind] = boxes_[kind]->text();
+    if (!Confirm_Refusals(core.toolkit, choices[SubAddress] == kNotAnswered,
+                          choices[IdIncome] == kIdentifiedOn)) {
+        return;
+    }
+    if (!Check_Values(choices, values)) return;
+
+    std::vector<RegCommand> commands;
+    for (int f = 0; f < static_cast<int>(choices.size()); ++f) {
+        const int kind = f - HLCField;
+        const bool number = kind >= 0 && kind < kKinds;
+        std::string text = number ? groups_.Command(f, choices[f], Value(values[kind]))
+                                  : groups_.Command(f, choices[f]);
+        if (!text.empty()) commands.push_back({std::move(text)});
+        // The averaging is switched on first, then given its number of devices.
+        if (f == OtouField && choices[f] == kOn) {
+            commands.push_back({"AT$N8=" + Value(values[Otou])});
+        }
+    }
+    Register(commands,
+             [this, choices, values](const CmdOutcomes&) { Save_Setting(choices, values); });
+}
+
+bool frmShosai_Data::Check_Values(const OptionBinding::Choices& choices, const Values& values) {
+    for (int kind = 0; kind < kKinds; ++kind) {
+        if (choices[FieldOf(kind)] != kOn) continue;
+        const NumberBox& b = kBoxes[kind];
+        const bool empty = values[kind].isEmpty();
+        // The boxes check every change, but a value put in from the model is checked only here.
+        if (!empty && InRange(b, values[kind])) continue;
+        core.toolkit.MsgBox(empty ? b.requiredMessage : b.rangeMessage, MB_OK | MB_ICONEXCLAMATION,
+                            kInputErrorTitle);
+        if (!empty) boxes_[kind]->clear();
+        boxes_[kind]->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void frmShosai_Data::Save_Setting(const OptionBinding::Choices& choices, const Values& values) {
+    // A number is kept only with its feature on.
+    for (int kind = 0; kind < kKinds; ++kind) {
+        NumberPlace(kind).text.In(core.model) =
+            choices[FieldOf(kind)] == kOn ? Value(values[kind]) : "";
+    }
+    groups_.Store(choices, core.model, core.Setting_Table);
+}
+
+}  // namespace r5
