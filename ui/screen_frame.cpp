@@ -94,6 +94,18 @@ QPushButton* ScreenFrame::Add_HelpButton(const QString& caption) {
     return button;
 }
 
+QPushButton* ScreenFrame::Add_RegisterButtons(std::function<void()> onRegister,
+                                              bool escapeCancels) {
+    QPushButton* cmdAdd =
+        Add_Button(QStringLiteral("cmdAdd"), QStringLiteral("登録(&S)"), QStringLiteral("ﾄ"));
+    Connect_Guarded(cmdAdd, std::move(onRegister));
+    QPushButton* cmdCancel = Add_CloseButton(QStringLiteral("cmdCancel"),
+                                             QStringLiteral("ｷｬﾝｾﾙ(&C)"), QStringLiteral("ｷ"));
+    if (escapeCancels) Bind_Escape(cmdCancel);
+    Add_HelpButton();
+    return cmdAdd;
+}
+
 QPushButton* ScreenFrame::Add_CloseButton(const QString& name, const QString& caption,
                                           const QString& kana) {
     QPushButton* button = Add_Button(name, caption, kana);

@@ -87,6 +87,9 @@ class ScreenFrame : public QDialog {
     // Connects a command button so that `handler` runs only while no exchange runs and the
     // exit has not begun.
     void Connect_Guarded(QAbstractButton* button, std::function<void()> handler);
+    // The usual row: "登録" running `onRegister` (guarded), "ｷｬﾝｾﾙ" closing the screen, pressed by
+    // Escape too when `escapeCancels`, and "ﾍﾙﾌﾟ". Returns the register button.
+    QPushButton* Add_RegisterButtons(std::function<void()> onRegister, bool escapeCancels = true);
     // The help button at this screen's help context, guarded.
     QPushButton* Add_HelpButton(const QString& caption = QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     // A guarded button that closes the screen ("ｷｬﾝｾﾙ" or "終了").

@@ -16,11 +16,7 @@ DetailScreen::DetailScreen(R5Core& core, QWidget* opener, const QString& formTit
                   FrameConfig{.formTitle = formTitle,
                               .areaTitle = QStringLiteral("詳細設定"),
                               .helpContext = helpContext}) {
-    cmdAdd = Add_Button(QStringLiteral("cmdAdd"), QStringLiteral("登録(&S)"), QStringLiteral("ﾄ"));
-    Connect_Guarded(cmdAdd, [this] { cmdAdd_Click(); });
-    Bind_Escape(Add_CloseButton(QStringLiteral("cmdCancel"), QStringLiteral("ｷｬﾝｾﾙ(&C)"),
-                                     QStringLiteral("ｷ")));
-    Add_HelpButton();
+    cmdAdd = Add_RegisterButtons([this] { cmdAdd_Click(); });
 }
 
 bool DetailScreen::DataPortLocked() const {

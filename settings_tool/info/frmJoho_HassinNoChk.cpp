@@ -55,7 +55,7 @@ frmJoho_HassinNoChk::frmJoho_HassinNoChk(R5Core& core, QWidget* opener)
         Add_Button(QStringLiteral("cmdSansho"), QStringLiteral("参照(&E)"), QStringLiteral("ｻ")),
         [this] { cmdSansho_Click(); });
     Bind_Escape(Add_CloseButton(QStringLiteral("cmdCancel"), QStringLiteral("ｷｬﾝｾﾙ(&C)"),
-                                     QStringLiteral("ｷ")));
+                                QStringLiteral("ｷ")));
     Add_HelpButton();
 }
 

@@ -146,12 +146,7 @@ frmKanni_AddrList::frmKanni_AddrList(R5Core& core, QWidget* opener)
     frameAtnt->setVisible(false);
     Body()->addWidget(frameAtnt);
 
-    Connect_Guarded(
-        Add_Button(QStringLiteral("cmdAdd"), QStringLiteral("登録(&S)"), QStringLiteral("ﾄ")),
-        [this] { cmdAdd_Click(); });
-    Bind_Escape(Add_CloseButton(QStringLiteral("cmdCancel"), QStringLiteral("ｷｬﾝｾﾙ(&C)"),
-                                QStringLiteral("ｷ")));
-    Add_HelpButton();
+    Add_RegisterButtons([this] { cmdAdd_Click(); });
 }
 
 void frmKanni_AddrList::Form_Fill() {

@@ -62,11 +62,8 @@ frmKanni_Analogue::frmKanni_Analogue(R5Core& core, QWidget* opener, AdapterPort 
     numbers->addWidget(cmdAddrSet);
     Body()->addWidget(frame5);
 
-    Connect_Guarded(
-        Add_Button(QStringLiteral("cmdAdd"), QStringLiteral("登録(&S)"), QStringLiteral("ﾄ")),
-        [this] { cmdAdd_Click(); });
-    Add_CloseButton(QStringLiteral("cmdCancel"), QStringLiteral("ｷｬﾝｾﾙ(&C)"), QStringLiteral("ｷ"));
-    Add_HelpButton();
+    // "ｷｬﾝｾﾙ" does not answer the Escape key here.
+    Add_RegisterButtons([this] { cmdAdd_Click(); }, false);
 }
 
 void frmKanni_Analogue::Form_Fill() {

@@ -102,12 +102,7 @@ frmKanni_DPacketKyotu::frmKanni_DPacketKyotu(R5Core& core, frmKanni_DchPacket& c
         tabs_.Add(kTextsTab, box);
     }
 
-    Connect_Guarded(
-        Add_Button(QStringLiteral("cmdAdd"), QStringLiteral("登録(&S)"), QStringLiteral("ﾄ")),
-        [this] { cmdAdd_Click(); });
-    Bind_Escape(Add_CloseButton(QStringLiteral("cmdCancel"), QStringLiteral("ｷｬﾝｾﾙ(&C)"),
-                                QStringLiteral("ｷ")));
-    Add_HelpButton();
+    Add_RegisterButtons([this] { cmdAdd_Click(); });
 }
 
 bool frmKanni_DPacketKyotu::HasInfoGroups() const {

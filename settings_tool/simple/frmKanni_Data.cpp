@@ -53,11 +53,7 @@ frmKanni_Data::frmKanni_Data(R5Core& core, QWidget* opener)
     numbers->addWidget(cmdAddrSet);
     Body()->addWidget(frameAddrSet);
 
-    cmdAdd = Add_Button(QStringLiteral("cmdAdd"), QStringLiteral("登録(&S)"), QStringLiteral("ﾄ"));
-    Connect_Guarded(cmdAdd, [this] { cmdAdd_Click(); });
-    Bind_Escape(Add_CloseButton(QStringLiteral("cmdCancel"), QStringLiteral("ｷｬﾝｾﾙ(&C)"),
-                                QStringLiteral("ｷ")));
-    Add_HelpButton();
+    cmdAdd = Add_RegisterButtons([this] { cmdAdd_Click(); });
 }
 
 void frmKanni_Data::Form_Fill() {

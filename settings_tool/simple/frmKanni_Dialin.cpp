@@ -56,12 +56,7 @@ frmKanni_Dialin::frmKanni_Dialin(R5Core& core, QWidget* opener, int entry)
     label2->setObjectName(QStringLiteral("Label2"));
     form->addRow(label2, txtSakiAdd);
 
-    Connect_Guarded(
-        Add_Button(QStringLiteral("cmdAdd"), QStringLiteral("登録(&S)"), QStringLiteral("ﾄ")),
-        [this] { cmdAdd_Click(); });
-    Bind_Escape(Add_CloseButton(QStringLiteral("cmdCancel"), QStringLiteral("ｷｬﾝｾﾙ(&C)"),
-                                QStringLiteral("ｷ")));
-    Add_HelpButton();
+    Add_RegisterButtons([this] { cmdAdd_Click(); });
 }
 
 bool frmKanni_Dialin::Ronda() const {

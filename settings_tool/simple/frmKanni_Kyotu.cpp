@@ -75,12 +75,7 @@ frmKanni_Kyotu::frmKanni_Kyotu(R5Core& core, QWidget* opener)
     findChild<QGroupBox*>(QStringLiteral("Frame2"))->layout()->addWidget(cmdChakTenso);
     Connect_Guarded(cmdChakTenso, [this] { cmdChakTenso_Click(); });
 
-    Connect_Guarded(
-        Add_Button(QStringLiteral("cmdAdd"), QStringLiteral("登録(&S)"), QStringLiteral("ﾄ")),
-        [this] { cmdAdd_Click(); });
-    Bind_Escape(Add_CloseButton(QStringLiteral("cmdCancel"), QStringLiteral("ｷｬﾝｾﾙ(&C)"),
-                                QStringLiteral("ｷ")));
-    Add_HelpButton();
+    Add_RegisterButtons([this] { cmdAdd_Click(); });
 }
 
 void frmKanni_Kyotu::Form_Fill() {

@@ -144,12 +144,7 @@ frmKanni_Profile::frmKanni_Profile(R5Core& core, frmKanni_DchPacket& chooser, in
         {&c::Pkt_LineDisplay, nullptr, 0, PadBox::LineDispChar, true},
     };
 
-    Connect_Guarded(
-        Add_Button(QStringLiteral("cmdAdd"), QStringLiteral("登録(&S)"), QStringLiteral("ﾄ")),
-        [this] { cmdAdd_Click(); });
-    Bind_Escape(Add_CloseButton(QStringLiteral("cmdCancel"), QStringLiteral("ｷｬﾝｾﾙ(&C)"),
-                                QStringLiteral("ｷ")));
-    Add_HelpButton();
+    Add_RegisterButtons([this] { cmdAdd_Click(); });
 }
 
 // lblProfileNo covers the title's "Ｘ" with the profile number.

@@ -68,12 +68,7 @@ frmKanni_RondaInfo::frmKanni_RondaInfo(R5Core& core, QWidget* opener)
         }
     }
 
-    Connect_Guarded(
-        Add_Button(QStringLiteral("cmdAdd"), QStringLiteral("登録(&S)"), QStringLiteral("ﾄ")),
-        [this] { cmdAdd_Click(); });
-    Bind_Escape(Add_CloseButton(QStringLiteral("cmdCancel"), QStringLiteral("ｷｬﾝｾﾙ(&C)"),
-                                QStringLiteral("ｷ")));
-    Add_HelpButton();
+    Add_RegisterButtons([this] { cmdAdd_Click(); });
 }
 
 int frmKanni_RondaInfo::Rows() const {

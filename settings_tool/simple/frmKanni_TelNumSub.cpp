@@ -52,11 +52,7 @@ frmKanni_TelNumSub::frmKanni_TelNumSub(R5Core& core, frmKanni_TelNum& list, Mode
     connect(txtYouName, &QLineEdit::textChanged, this, [this] { Check_TelNumInput(); });
     connect(txtYouAddress, &QLineEdit::textChanged, this, [this] { Check_TelNumInput(); });
 
-    cmdAdd = Add_Button(QStringLiteral("cmdAdd"), QStringLiteral("登録(&S)"), QStringLiteral("ﾄ"));
-    Connect_Guarded(cmdAdd, [this] { cmdAdd_Click(); });
-    Bind_Escape(Add_CloseButton(QStringLiteral("cmdCancel"), QStringLiteral("ｷｬﾝｾﾙ(&C)"),
-                                QStringLiteral("ｷ")));
-    Add_HelpButton();
+    cmdAdd = Add_RegisterButtons([this] { cmdAdd_Click(); });
 }
 
 void frmKanni_TelNumSub::Form_Fill() {

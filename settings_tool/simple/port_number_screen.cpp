@@ -37,12 +37,7 @@ void PortNumberScreen::Add_SubAddressAndButtons() {
     Install_InputCheck(txtMySubAddress, 19, 0);
     form_->addRow(new QLabel(QStringLiteral("自己サブアドレス"), this), txtMySubAddress);
 
-    Connect_Guarded(
-        Add_Button(QStringLiteral("cmdAdd"), QStringLiteral("登録(&S)"), QStringLiteral("ﾄ")),
-        [this] { cmdAdd_Click(); });
-    Bind_Escape(Add_CloseButton(QStringLiteral("cmdCancel"), QStringLiteral("ｷｬﾝｾﾙ(&C)"),
-                                QStringLiteral("ｷ")));
-    Add_HelpButton();
+    Add_RegisterButtons([this] { cmdAdd_Click(); });
 }
 
 std::string_view PortNumberScreen::Section() const {
