@@ -9,7 +9,6 @@
 // progress window's, so that its CPU time and memory are its own; the simulator runs in this one.
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -21,6 +20,7 @@
 #include <iterator>
 #include <string>
 
+#include "bench/bench_child.h"
 #include "core/updater/download.h"
 #include "core/updater/program_image.h"
 #include "core/updater/speed_search.h"
@@ -33,12 +33,6 @@ namespace {
 
 constexpr std::uint64_t kImageSize = 300'000;
 constexpr int kExpectedBaud = 128000;
-
-double Seconds(clockid_t clock) {
-    timespec t{};
-    ::clock_gettime(clock, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
 
 long PeakKiB() {
     rusage usage{};
@@ -94,11 +88,11 @@ class CountingView : public r5::DownloadView {
     CountingView view;
     std::string code;
     f.peakBeforeKiB = PeakKiB();
-    const double wall0 = Seconds(CLOCK_MONOTONIC);
-    const double cpu0 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double wall0 = r5::bench::Seconds(CLOCK_MONOTONIC);
+    const double cpu0 = r5::bench::Seconds(CLOCK_PROCESS_CPUTIME_ID);
     f.result = r5::Download_Program(core, code, view);
-    f.cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
-    f.wall = Seconds(CLOCK_MONOTONIC) - wall0;
+    f.cpu = r5::bench::Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
+    f.wall = r5::bench::Seconds(CLOCK_MONOTONIC) - wall0;
     f.peakAfterKiB = PeakKiB();
     f.percents = view.percents;
     core.serial.Close_IfOpen();
@@ -121,22 +115,9 @@ int main() {
     const std::string received = dir + "/received.bin";
     if (!r5::sim::WriteSampleImage(image, kImageSize, false)) return 1;
 
-    // The child is forked before the simulator's thread exists; it learns the device by a pipe.
-    int toChild[2];
-    int fromChild[2];
-    if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0) return 1;
-    const pid_t child = ::fork();
-    if (child < 0) return 1;
-    if (child == 0) {
-        ::close(toChild[1]);
-        ::close(fromChild[0]);
-        char path[256] = {};
-        const ssize_t n = ::read(toChild[0], path, sizeof path - 1);
-        if (n <= 0) std::_Exit(3);
-        RunUpdater(std::string(path, static_cast<std::size_t>(n)), dir, toChild[0], fromChild[1]);
-    }
-    ::close(toChild[0]);
-    ::close(fromChild[1]);
+    const auto child = r5::bench::ForkChild(
+        [&](const std::string& device, int in, int out) { RunUpdater(device, dir, in, out); });
+    if (!child) return 1;
 
     Figures f;
     std::uint64_t lineBytes = 0;
@@ -147,21 +128,18 @@ int main() {
             c.download.imageFile = received;
         });
         if (!sim.Start()) return 1;
-        const std::string& path = sim.SlavePath();
-        if (::write(toChild[1], path.data(), path.size()) != static_cast<ssize_t>(path.size())) {
-            return 1;
-        }
+        if (!r5::bench::SendDevice(*child, sim.SlavePath())) return 1;
         char mark = 0;
-        if (::read(fromChild[0], &mark, 1) != 1) return 1;
+        if (::read(child->fromChild, &mark, 1) != 1) return 1;
         const std::uint64_t before = sim.BytesReceived() + sim.BytesSent();
-        if (::write(toChild[1], &mark, 1) != 1) return 1;
-        const ssize_t got = ::read(fromChild[0], &f, sizeof f);
+        if (::write(child->toChild, &mark, 1) != 1) return 1;
+        const ssize_t got = ::read(child->fromChild, &f, sizeof f);
         lineBytes = sim.BytesReceived() + sim.BytesSent() - before;
         if (got != static_cast<ssize_t>(sizeof f)) f.result = 1;
     }
     int status = 0;
     rusage usage{};
-    ::wait4(child, &status, 0, &usage);
+    ::wait4(child->pid, &status, 0, &usage);
     const bool whole = ReadFile(received) == ReadFile(image);
     std::filesystem::remove_all(dir);
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_child.h"
 #include "core/serial/connection.h"
 #include "core/serial/exchange.h"
 #include "core/serial/serial_line.h"
@@ -42,12 +43,6 @@ class PollToolkit : public r5::Toolkit {
   private:
     int pointer_ = 0;
 };
-
-double Seconds(clockid_t clock) {
-    timespec ts{};
-    ::clock_gettime(clock, &ts);
-    return ts.tv_sec + ts.tv_nsec / 1e9;
-}
 
 double ProcessCpuSeconds() {
     rusage ru{};
@@ -112,8 +107,8 @@ int main() {
     };
     const int rounds = 3;
 
-    const double wall0 = Seconds(CLOCK_MONOTONIC);
-    const double cpu0 = Seconds(CLOCK_THREAD_CPUTIME_ID);
+    const double wall0 = r5::bench::Seconds(CLOCK_MONOTONIC);
+    const double cpu0 = r5::bench::Seconds(CLOCK_THREAD_CPUTIME_ID);
     const double proc0 = ProcessCpuSeconds();
     int failures = 0;
     for (int r = 0; r < rounds; ++r) {
@@ -122,8 +117,8 @@ int main() {
             if (r5::Exchange::Failed(n, exchange.Resp_Buf)) ++failures;
         }
     }
-    const double wall = Seconds(CLOCK_MONOTONIC) - wall0;
-    const double cpu = Seconds(CLOCK_THREAD_CPUTIME_ID) - cpu0;
+    const double wall = r5::bench::Seconds(CLOCK_MONOTONIC) - wall0;
+    const double cpu = r5::bench::Seconds(CLOCK_THREAD_CPUTIME_ID) - cpu0;
     const double proc = ProcessCpuSeconds() - proc0;
     line.Close_IfOpen();
 

@@ -6,7 +6,6 @@
 // its own; the simulator runs in this process.
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -15,6 +14,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/bench_child.h"
 #include "core/model/listing_reader.h"
 #include "core/model/model_clear.h"
 #include "core/r5_core.h"
@@ -25,12 +25,6 @@
 namespace {
 
 constexpr int kLineBytesPerSecond = r5::sim::BytesPerSecondAt(9600);
-
-double Seconds(clockid_t clock) {
-    timespec t{};
-    clock_gettime(clock, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
 
 struct Phase {
     double wall = 0;  // seconds
@@ -48,11 +42,11 @@ struct StartupFigures {
 template <typename Work>
 Phase Measure(Work work) {
     Phase p;
-    const double wall0 = Seconds(CLOCK_MONOTONIC);
-    const double cpu0 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double wall0 = r5::bench::Seconds(CLOCK_MONOTONIC);
+    const double cpu0 = r5::bench::Seconds(CLOCK_PROCESS_CPUTIME_ID);
     work();
-    p.cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
-    p.wall = Seconds(CLOCK_MONOTONIC) - wall0;
+    p.cpu = r5::bench::Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
+    p.wall = r5::bench::Seconds(CLOCK_MONOTONIC) - wall0;
     return p;
 }
 
@@ -106,23 +100,10 @@ int main() {
     if (!::mkdtemp(windirTemplate)) return 1;
     const std::string windir = windirTemplate;
 
-    // The child is forked before the simulator's thread exists; it learns the device by a pipe.
-    int toChild[2];
-    int fromChild[2];
-    if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0) return 1;
-    const pid_t child = ::fork();
-    if (child < 0) return 1;
-    if (child == 0) {
-        ::close(toChild[1]);
-        ::close(fromChild[0]);
-        char path[256] = {};
-        const ssize_t n = ::read(toChild[0], path, sizeof path - 1);
-        if (n <= 0) std::_Exit(3);
-        RunSettingsTool(std::string(path, static_cast<std::size_t>(n)), windir, toChild[0],
-                        fromChild[1]);
-    }
-    ::close(toChild[0]);
-    ::close(fromChild[1]);
+    const auto child = r5::bench::ForkChild([&](const std::string& device, int in, int out) {
+        RunSettingsTool(device, windir, in, out);
+    });
+    if (!child) return 1;
 
     StartupFigures f;
     std::uint64_t startupBytes = 0;
@@ -131,21 +112,18 @@ int main() {
         r5::sim::Simulator sim;
         sim.Configure([](r5::sim::SimConfig& c) { c.bytesPerSecond = kLineBytesPerSecond; });
         if (!sim.Start()) return 1;
-        const std::string& path = sim.SlavePath();
-        if (::write(toChild[1], path.data(), path.size()) != static_cast<ssize_t>(path.size())) {
-            return 1;
-        }
+        if (!r5::bench::SendDevice(*child, sim.SlavePath())) return 1;
         char mark = 0;
-        if (::read(fromChild[0], &mark, 1) != 1) return 1;
+        if (::read(child->fromChild, &mark, 1) != 1) return 1;
         startupBytes = sim.BytesReceived() + sim.BytesSent();
-        if (::write(toChild[1], &mark, 1) != 1) return 1;
-        const ssize_t got = ::read(fromChild[0], &f, sizeof f);
+        if (::write(child->toChild, &mark, 1) != 1) return 1;
+        const ssize_t got = ::read(child->fromChild, &f, sizeof f);
         rereadBytes = sim.BytesReceived() + sim.BytesSent() - startupBytes;
         if (got != static_cast<ssize_t>(sizeof f)) f.started = -1;
     }
     int status = 0;
     rusage usage{};
-    ::wait4(child, &status, 0, &usage);
+    ::wait4(child->pid, &status, 0, &usage);
     std::filesystem::remove_all(windir);
 
     if (f.started != 1) {
