@@ -265,6 +265,13 @@ void Simulator::Restart(const DownloadConfig& download) {
     deafUntilUs_ = NowUs() + download.restartMs * 1000LL;
     config_.loader = false;
     if (!download.newVersion.empty()) config_.version = download.newVersion;
+    if (download.newProgramType) config_.programType = *download.newProgramType;
+    // A new program starts from its factory values, with nothing stored.
+    settings_ = FactorySettings();
+    if (download.newRondaCount) {
+        config_.numberService = *download.newRondaCount != 0;
+        if (config_.numberService) settings_.rondaCount = *download.newRondaCount;
+    }
 }
 
 bool Simulator::Send(const std::string& bytes) {
