@@ -220,12 +220,15 @@ void Simulator::Dispatch(const std::string& cmd) {
     commandArrived_.notify_all();
     if (reply.echo && !Send(cmd + "\r")) return;
     if (reply.delayMs > 0 && !SleepUntil(NowUs() + reply.delayMs * 1000LL)) return;
+    // The answer lines go out back to back, in one write, as the adapter sends them.
+    std::string lines;
     int sent = 0;
     for (const std::string& line : reply.lines) {
         if (sent == reply.hangUpAfterLines) break;
-        if (!Send("\r\n" + line + "\r\n")) return;
+        lines += "\r\n" + line + "\r\n";
         ++sent;
     }
+    if (!lines.empty() && !Send(lines)) return;
     if (reply.hangUpAfterLines >= 0) CloseLine();
     if (reply.startDownload) {
         std::lock_guard lock(mutex_);
