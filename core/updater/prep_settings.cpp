@@ -106,11 +106,14 @@ constexpr CodeRule kPacketProfile[] = {
 };
 
 constexpr AdapterPort kAnalogPorts[] = {AdapterPort::A, AdapterPort::B, AdapterPort::C};
+constexpr AdapterPort kAllPorts[] = {AdapterPort::A, AdapterPort::B, AdapterPort::C,
+                                     AdapterPort::Data};
 
 void Prep_Section(UpdaterCore& u, std::string_view section, Rules rules,
                   Unmatched unmatched = Unmatched::Default) {
-    for (const CodeRule& rule : rules)
+    for (const CodeRule& rule : rules) {
         Prep_Setting(rule, section, u.Setting_Table, u.model, unmatched);
+    }
 }
 
 std::string Stored(const UpdaterCore& u, std::string_view section, const SettingEntry& setting) {
@@ -169,10 +172,8 @@ void Prep_AllSettings(UpdaterCore& u) {
     Prep_Section(u, c::kCommonSection, kCommon);
     Prep_KanniPort(u, AdapterPort::Data);
     Prep_TelNumbers(u);
-    for (AdapterPort port : kAnalogPorts) Prep_Section(u, c::DetailPortSection(port), kDetail);
-    Prep_Section(u, c::DetailPortSection(AdapterPort::Data), kDetail);
-    const bool bod = u.Model_TypeOld == 0 && u.Model_TypeNew == 0;
-    if (bod) Prep_BOD(u);
+    for (AdapterPort port : kAllPorts) Prep_Section(u, c::DetailPortSection(port), kDetail);
+    if (u.Model_TypeOld == 0 && u.Model_TypeNew == 0) Prep_BOD(u);
     Prep_Section(u, c::kSignalSection, kSignal);
     if (u.Model_TypeOld == 2 && u.Model_TypeNew == 2) {
         Prep_Section(u, c::kPacketCommonSection, kPacketCommon, Unmatched::KeepRead);
