@@ -1,15 +1,15 @@
 // The setting catalogue: every setting that the settings model keeps and the settings table
 // stores, described once (see setting_description.h). The store procedures and the screens read
-// it, and so will the updater's writers; no other code holds a choice's digit or code.
+// it, and so do the updater's writers; no other code holds a choice's digit or code.
 //
 // A setting kept per port is one row with a place per port. Rows are named after their model
 // members, without the port letter for a setting kept per port (Port_PortUse stands for
 // PortA_PortUse, PortB_PortUse and PortC_PortUse).
 //
-// Commands left out (the screen that sends them builds them): the power-failure pair of port A,
-// sent together as one "AT$D2=" command, and flow control, which sends its digit as "ATP5=" and
-// then as "ATP12=". "AT$N7=" with digit 1 is followed by "AT$N8=" and the averaging number, which
-// the screen adds.
+// Commands that are not a place's prefix and a digit or text stand beside their settings: the
+// power-failure pair of port A, sent together as one "AT$D2=" command; flow control, which sends
+// its digit as "ATP5=" and then as "ATP12="; and "AT$N8=" with the averaging number, which
+// follows "AT$N7=" with digit 1.
 #pragma once
 
 #include <array>
@@ -267,15 +267,15 @@ inline constexpr SettingPlace kXferSrcDialin2Places[] = {
 inline constexpr SettingEntry Common_XferSrcDialin2{.key = "ﾀﾞｲﾔﾙｲﾝ2転送元番号",
                                                     .places = kXferSrcDialin2Places};
 inline constexpr SettingPlace kXferDstMainPlaces[] = {
-    TextIn(kCommonSection, Text<&M::Common_XferDstMain>())};
+    TextIn(kCommonSection, Text<&M::Common_XferDstMain>(), "AT$Y0=")};
 inline constexpr SettingEntry Common_XferDstMain{.key = "契約者回線転送先番号",
                                                  .places = kXferDstMainPlaces};
 inline constexpr SettingPlace kXferDstDialin1Places[] = {
-    TextIn(kCommonSection, Text<&M::Common_XferDstDialin1>())};
+    TextIn(kCommonSection, Text<&M::Common_XferDstDialin1>(), "AT$Y1=")};
 inline constexpr SettingEntry Common_XferDstDialin1{.key = "ﾀﾞｲﾔﾙｲﾝ1転送先番号",
                                                     .places = kXferDstDialin1Places};
 inline constexpr SettingPlace kXferDstDialin2Places[] = {
-    TextIn(kCommonSection, Text<&M::Common_XferDstDialin2>())};
+    TextIn(kCommonSection, Text<&M::Common_XferDstDialin2>(), "AT$Y2=")};
 inline constexpr SettingEntry Common_XferDstDialin2{.key = "ﾀﾞｲﾔﾙｲﾝ2転送先番号",
                                                     .places = kXferDstDialin2Places};
 
@@ -348,7 +348,13 @@ inline constexpr SettingEntry Detail_HookingTimer{.key = "ﾌｯｷﾝｸﾞ検�
                                                   .choices = kHookingTimerChoices,
                                                   .fillOrder = kLowFirst<3>};
 
-// Port A only. Both go to the adapter in one "AT$D2=" command that the screen builds.
+// Port A only. Both go to the adapter in one command, "AT$D2=" and the digit of the first that
+// applies: incoming calls refused (choice 1 of the first), the ringer on (choice 0 of the
+// second), neither.
+inline constexpr std::string_view kPowerFailCommand = "AT$D2=";
+inline constexpr std::string_view kPowerFailRefusedDigit = "3";
+inline constexpr std::string_view kPowerFailRingerDigit = "1";
+inline constexpr std::string_view kPowerFailNeitherDigit = "0";
 inline constexpr SettingPlace kPowerFailIncomingPlaces[] = {
     OptionIn(kDetailPortSections[0], Group<&M::DetailA_PowerFailIncoming>())};
 inline constexpr Choice kPowerFailChoices[] = {{"", "Y"}, {"", "N"}};
@@ -413,6 +419,8 @@ inline constexpr SettingPlace kAnswerAveragePlaces[] = {
     PairedIn(kDetailPortSections[3], Group<&M::DetailData_AnswerAverage>(),
              Text<&M::DetailData_AnswerAverageText>(), "AT$N7=")};
 inline constexpr Choice kAnswerAverageChoices[] = {{"0", "N"}, {"1", ""}};
+// Choice 1 is followed by this command with the averaging number.
+inline constexpr std::string_view kAnswerAverageNumberCommand = "AT$N8=";
 inline constexpr SettingEntry DetailData_AnswerAverage{.key = "応答平均化機能",
                                                        .places = kAnswerAveragePlaces,
                                                        .choices = kAnswerAverageChoices,
@@ -697,7 +705,8 @@ inline constexpr SettingEntry Pkt_IdleTimer{.key = "ｱｲﾄﾞﾙﾀｲﾏ",
                                             .designChoice = 0,
                                             .fillOrder = kHighFirst<2>};
 
-// Sent twice, as "ATP5=" and as "ATP12=": the screen builds both.
+// Sent twice: its digit follows each of kFlowControlCommands.
+inline constexpr std::string_view kFlowControlCommands[] = {"ATP5=", "ATP12="};
 inline constexpr auto kFlowControlPlaces =
     PerProfile(OptionIn({}, ProfileGroup<&P::FlowControl>()));
 inline constexpr Choice kFlowControlChoices[] = {{"0", "N"}, {"2", "C"}, {"3", "RC"}};

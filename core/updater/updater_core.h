@@ -34,6 +34,9 @@ struct UpdaterCore : R5Core {
     // Ronda numbers (0, 2 or 3) the adapter reported before and after the update.
     int Ronda_CountOld = 0;
     int Ronda_CountNew = 0;
+    // The new program has told its Ronda numbers once; a retry of the re-registration asks again
+    // until then.
+    bool RondaCountNew_Read = false;
 
     // The accepted program image and its 13-byte identification.
     std::string Image_Path;

@@ -45,12 +45,16 @@ void Clear_TransferNumbers(UpdaterCore& u) {
 bool Read_PacketParams(UpdaterCore& u, int profile) {
     if (profile == -1) return Read_PacketParams(u.exchange, u.model, -1);
     if (profile < 0 || profile >= UpdaterCore::kProfiles) return false;
-    // The reader fills the model's one profile record; each of the ten is read through it.
-    PktProfile& record = u.Pkt_Profiles[profile];
-    std::swap(u.model.Pkt_Profile, record);
-    const bool failed = Read_PacketParams(u.exchange, u.model, profile);
-    std::swap(u.model.Pkt_Profile, record);
+    bool failed = false;
+    With_Profile(u, profile, [&] { failed = Read_PacketParams(u.exchange, u.model, profile); });
     return failed;
+}
+
+void With_Profile(UpdaterCore& u, int profile, const std::function<void()>& use) {
+    PktProfile& record = u.Pkt_Profiles.at(profile);
+    std::swap(u.model.Pkt_Profile, record);
+    use();
+    std::swap(u.model.Pkt_Profile, record);
 }
 
 void Clear_PacketProfile(UpdaterCore& u) {

@@ -2,6 +2,8 @@
 // ten PAD profile records, and the clearing step before the saved settings are rebuilt.
 #pragma once
 
+#include <functional>
+
 namespace r5 {
 
 struct UpdaterCore;
@@ -13,6 +15,10 @@ bool Read_PacketParams(UpdaterCore& u, int profile);
 
 // Clears all ten records of Pkt_Profiles.
 void Clear_PacketProfile(UpdaterCore& u);
+
+// Runs `use` while record `profile` (0 to 9) of Pkt_Profiles stands in the model's one profile
+// record, through which the packet reader and the setting catalogue reach a PAD profile.
+void With_Profile(UpdaterCore& u, int profile, const std::function<void()>& use);
 
 // Clears the groups that the saved settings are rebuilt into: every group but the packet groups;
 // the bandwidth-on-demand groups only when the adapter program is of model type 0 both before and

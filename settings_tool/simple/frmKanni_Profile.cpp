@@ -69,8 +69,6 @@ constexpr int kOn = 1;        // "あり" of P4, P10 and P14
 constexpr int kX28Mode = 3;
 constexpr int kATMode = 1;
 
-// Flow control sends its digit twice.
-constexpr std::string_view kFlowCommands[] = {"ATP5=", "ATP12="};
 constexpr char kEndProfile[] = "AT@PRS";
 
 QGroupBox* FrameOf(QWidget* screen, const OptionField& field) {
@@ -357,7 +355,7 @@ std::vector<RegCommand> frmKanni_Profile::Commands(const Values& v) const {
         if (v.choice[i] == kNoChoice) continue;
         const std::string_view digit = p.binding->Group(p.field).Choice(v.choice[i]).digit;
         if (p.setting == &c::Pkt_FlowControl) {
-            for (std::string_view flow : kFlowCommands) {
+            for (std::string_view flow : c::kFlowControlCommands) {
                 commands.push_back({std::string(flow) + std::string(digit)});
             }
             continue;

@@ -194,6 +194,8 @@ TEST(SettingCatalogue, TextCommands) {
         {c::Port_RondaOut, c::SimplePortSection(AdapterPort::Data), "3", "AT*PCN=3"},
         {c::Port_RondaIn, c::SimplePortSection(AdapterPort::C), "1,2", "AT*PRC=1,2"},
         {c::Common_XferSrcDialin2, c::kCommonSection, "", "AT$Z2="},
+        {c::Common_XferDstDialin1, c::kCommonSection, "0455", "AT$Y1=0455"},
+        {c::BOD_LinkDelThreshold, c::kBODSection, "20", "AT$M7=20"},
         {c::Addr_DialinNo[0], c::kAddressSection, "0312345678", "AT*Z0=0312345678"},
         {c::Addr_DialinNo[7], c::kAddressSection, "0312345682,22", "AT*Z7=0312345682,22"},
         {c::Ronda_RingNo[2], c::kRondaSection, "0312340003", "AT*PN3=0312340003"},

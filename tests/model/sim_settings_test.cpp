@@ -1,6 +1,6 @@
 // The simulated adapter takes the setting commands of the common analog settings, call
 // forwarding, the data port and the abbreviated numbers: each shows in the next listing. "AT$S"
-// keeps a copy, and an older program refuses transfer while talking.
+// keeps a copy, and a program refuses the commands of the functions it lacks.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -117,6 +117,36 @@ TEST(SimSettings, OlderProgramRefusesOnlyTransferWhileTalking) {
     }
     EXPECT_EQ(s.options.at("$D6"), "0");  // as it was
     EXPECT_EQ(s.options.at("$D5"), "1");
+}
+
+// The program's functions by model type: bandwidth on demand only in type 0, the packet
+// commands only in type 2, both when the type is not told; the Ronda commands only with the
+// number-distinction service.
+TEST(SimSettings, ProgramRefusesTheCommandsOfFunctionsItLacks) {
+    const struct {
+        int programType;
+        bool numberService;
+        const char* cmd;
+        const char* answer;
+    } cases[] = {
+        {-1, true, "AT$M2=1", "OK"},      {-1, true, "ATP30=1", "OK"},
+        {0, true, "AT$M4=30", "OK"},      {0, true, "ATP30=1", "ERROR"},
+        {0, true, "AT@PR3", "ERROR"},     {0, true, "AT@PAR", "ERROR"},
+        {1, true, "AT$M2=1", "ERROR"},    {1, true, "AT@PRS", "ERROR"},
+        {2, true, "AT$M0", "ERROR"},      {2, true, "ATP1=35", "OK"},
+        {2, true, "AT@PR", "OK"},         {1, true, "AT@CMD1", "OK"},
+        {-1, false, "AT*P?", "ERROR"},    {-1, false, "AT*PX1=1", "ERROR"},
+        {-1, false, "AT*PCA=1", "ERROR"}, {-1, false, "AT*ZA=0,1", "OK"},
+        {-1, false, "AT*Z0=0311", "OK"},  {-1, true, "AT*PN1=0311", "OK"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.programType) + " " + c.cmd);
+        sim::SimConfig config;
+        config.programType = c.programType;
+        config.numberService = c.numberService;
+        sim::AdapterSettings s;
+        EXPECT_EQ(sim::Answer(c.cmd, config, s).lines.back(), c.answer);
+    }
 }
 
 }  // namespace

@@ -82,10 +82,16 @@ void SimPort::Settle() const {
 }
 
 void SimPort::Watch(const SerialLine& line) {
-    clock.peerIdle = [this, &line] {
+    // A program that starts on a line another program used before counts its bytes from its own
+    // start; the simulator counts from its start. Watched while the line is quiet, the bytes
+    // moved before are the difference.
+    const std::uint64_t wroteBefore = sim.BytesReceived() - line.Bytes_Written;
+    const std::uint64_t hadBefore = sim.BytesSent() - line.Bytes_Taken;
+    clock.peerIdle = [this, &line, wroteBefore, hadBefore] {
         int waiting = 0;
         if (line.Comm_Id) ::ioctl(line.Comm_Id->Fd(), FIONREAD, &waiting);
-        return sim.Idle(line.Bytes_Written, line.Bytes_Taken + static_cast<unsigned>(waiting));
+        return sim.Idle(wroteBefore + line.Bytes_Written,
+                        hadBefore + line.Bytes_Taken + static_cast<unsigned>(waiting));
     };
 }
 

@@ -53,7 +53,8 @@ class SimPort {
   public:
     explicit SimPort(const std::function<void(sim::SimConfig&)>& configure = {});
 
-    // Lets the clock skip waits of the program whose serial line is `line`.
+    // Lets the clock skip waits of the program whose serial line is `line`. A program that
+    // follows another on the line is watched once the line is quiet.
     void Watch(const SerialLine& line);
     // Waits in real time, at most two seconds, until nothing is on its way on the watched line,
     // as a pause of the program between two exchanges would.

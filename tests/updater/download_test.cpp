@@ -268,6 +268,53 @@ TEST(DownloadTest, TheAdapterComesBackWithItsNewVersion) {
     EXPECT_EQ(Get_ModelType(d.s.core.FW_Major, d.s.core.FW_Minor), 2);
 }
 
+// The new program starts from its factory values, with the functions and Ronda numbers it was
+// given: a full read after it shows nothing of the old settings.
+TEST(DownloadTest, TheAdapterRestartsAsANewProgram) {
+    DownloadOnSim d(6000, false, [](sim::SimConfig& c) {
+        c.version = "2.21";
+        c.programType = 2;
+        c.download.newVersion = "3.00";
+        c.download.newProgramType = 0;
+        c.download.newRondaCount = 3;
+    });
+    d.s.port.sim.WithSettings([](sim::AdapterSettings& a) {
+        a.rondaCount = 2;
+        sim::StoreInMemory(a);
+    });
+    ASSERT_TRUE(d.s.OpenCom1());
+    ASSERT_EQ(d.Run(), 0);
+    const sim::AdapterSettings factory = sim::FactorySettings();
+    d.s.port.sim.WithSettings([&](sim::AdapterSettings& a) {
+        EXPECT_EQ(a.options, factory.options);
+        EXPECT_EQ(a.addrNumber, factory.addrNumber);
+        EXPECT_EQ(a.shortDialNumber, factory.shortDialNumber);
+        EXPECT_EQ(a.rondaOn, false);
+        EXPECT_EQ(a.rondaCount, 3);
+        EXPECT_EQ(a.stored, nullptr);
+    });
+    const struct {
+        const char* cmd;
+        const char* last;
+    } answers[] = {{"AT$M2=1", "OK"}, {"ATP30=1", "ERROR"}, {"AT*PN3=0311", "OK"}};
+    RespBuf& resp = d.s.core.Resp_Buf();
+    for (const auto& a : answers) {
+        const int n = d.s.core.Send_Cmd(a.cmd, 1, resp, 20);
+        EXPECT_EQ(resp[n - 1], a.last) << a.cmd;
+    }
+}
+
+// A program without the number-distinction service refuses the Ronda count query.
+TEST(DownloadTest, TheNewProgramMayLackTheNumberService) {
+    DownloadOnSim d(6000, false, [](sim::SimConfig& c) { c.download.newRondaCount = 0; });
+    ASSERT_TRUE(d.s.OpenCom1());
+    ASSERT_EQ(d.Run(), 0);
+    RespBuf& resp = d.s.core.Resp_Buf();
+    const int n = d.s.core.Send_Cmd("AT*P?", 10, resp, 20);
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(resp[0], "ERROR");
+}
+
 TEST(DownloadTest, TheAdapterIsSilentWhileItRestarts) {
     DownloadOnSim d(6000, false, [](sim::SimConfig& c) { c.download.restartMs = 600'000; });
     ASSERT_TRUE(d.s.OpenCom1());

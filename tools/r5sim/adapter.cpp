@@ -12,6 +12,17 @@ enum class Result { None, Ok, Error };
 constexpr char kLoaderMaker[] = "Brixola KDW";
 constexpr char kLoaderVersion[] = "Loader Ver.1.00";
 
+// Commands of a function the adapter program does not have.
+bool UnknownToProgram(const std::string& cmd, const SimConfig& config) {
+    // An older program has no transfer while talking.
+    if (config.oldProgram && cmd.starts_with("AT$D6=")) return true;
+    if (!config.numberService && cmd.starts_with("AT*P")) return true;
+    const bool bod = cmd.starts_with("AT$M");
+    const bool packet = cmd.starts_with("ATP") || cmd.starts_with("AT@PR") || cmd == "AT@PAR";
+    const int type = config.programType;
+    return (bod && (type == 1 || type == 2)) || (packet && (type == 0 || type == 1));
+}
+
 std::string ResultLine(Result result, const SimConfig& config) {
     if (result == Result::Ok) return config.numeric ? "0" : "OK";
     return config.numeric ? "4" : "ERROR";
@@ -71,9 +82,7 @@ Reply Answer(const std::string& cmd, SimConfig& config, AdapterSettings& setting
     // The interpreter takes only command lines; anything else is echoed and dropped.
     if (cmd.rfind("AT", 0) != 0) return reply;
     Result result = Result::Ok;
-    // An older program has no transfer while talking and refuses its command.
-    const bool unknownToProgram = config.oldProgram && cmd.starts_with("AT$D6=");
-    if ((fault != config.faults.end() && fault->second.error) || unknownToProgram) {
+    if ((fault != config.faults.end() && fault->second.error) || UnknownToProgram(cmd, config)) {
         result = Result::Error;
     } else if (fault != config.faults.end() && !fault->second.lines.empty()) {
         reply.lines = fault->second.lines;

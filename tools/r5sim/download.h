@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ struct DownloadConfig {
     std::string imageFile;                  // the image received goes here at EOT; "": nowhere
     int restartMs = 0;                      // deaf this long once EOT was acknowledged
     std::string newVersion;                 // "ATI3" after the restart; "": as before
+    // The new program's functions (SimConfig::programType) and its Ronda numbers: 2 or 3, or 0
+    // for no number-distinction service. Unset: as before.
+    std::optional<int> newProgramType;
+    std::optional<int> newRondaCount;
 };
 
 // One message of the download dialogue as the adapter takes it off the line.

@@ -2,10 +2,11 @@
 // answers until SIGTERM or SIGINT.
 //
 //   r5sim [--echo] [--numeric] [--quiet] [--mode OK|VAL|ACKNOWLEDGED] [--version X]
-//         [--old-program] [--loader]
+//         [--old-program] [--program-type 0|1|2] [--no-number-service] [--loader]
 //         [--rate BYTES_PER_SEC | --baud BITS_PER_SEC | --pace-line]
 //         [--speeds BAUD,BAUD,...] [--error CMD] [--silent CMD] [--delay CMD=MS]
 //         [--hangup CMD=LINES] [--image-out FILE] [--restart MS] [--new-version X]
+//         [--new-program-type 0|1|2] [--new-ronda-count 0|2|3]
 //         [--block-fault BLOCK=nak|silent|error|garbage] [--eot-silent N] [--log FILE]
 #include <signal.h>
 
@@ -24,11 +25,13 @@ namespace {
 
 int Usage() {
     std::cerr << "usage: r5sim [--echo] [--numeric] [--quiet] [--mode OK|VAL|ACKNOWLEDGED]\n"
-                 "             [--version X] [--old-program] [--loader]\n"
+                 "             [--version X] [--old-program] [--program-type 0|1|2]\n"
+                 "             [--no-number-service] [--loader]\n"
                  "             [--rate BYTES_PER_SEC | --baud BITS_PER_SEC | --pace-line]\n"
                  "             [--speeds BAUD,BAUD,...] [--error CMD] [--silent CMD]\n"
                  "             [--delay CMD=MS] [--hangup CMD=LINES] [--image-out FILE]\n"
                  "             [--restart MS] [--new-version X]\n"
+                 "             [--new-program-type 0|1|2] [--new-ronda-count 0|2|3]\n"
                  "             [--block-fault BLOCK=nak|silent|error|garbage] [--eot-silent N]\n"
                  "             [--log FILE]\n";
     return 2;
@@ -80,6 +83,10 @@ bool ApplyDownloadSwitch(const std::string& name, const char* value, r5::sim::Do
         d.restartMs = std::atoi(value);
     else if (name == "--new-version")
         d.newVersion = value;
+    else if (name == "--new-program-type")
+        d.newProgramType = std::atoi(value);
+    else if (name == "--new-ronda-count")
+        d.newRondaCount = std::atoi(value);
     else if (name == "--block-fault")
         return BlockFault(value, d);
     else if (name == "--eot-silent")
@@ -101,6 +108,8 @@ bool ApplySwitch(const std::string& name, const char* value, r5::sim::SimConfig&
         c.quiet = true;
     else if (name == "--old-program")
         c.oldProgram = true;
+    else if (name == "--no-number-service")
+        c.numberService = false;
     else if (name == "--loader")
         c.loader = true;
     else if (name == "--pace-line")
@@ -109,6 +118,8 @@ bool ApplySwitch(const std::string& name, const char* value, r5::sim::SimConfig&
         c.cmdMode = value;
     else if (name == "--version" && need())
         c.version = value;
+    else if (name == "--program-type" && need())
+        c.programType = std::atoi(value);
     else if (name == "--rate" && need())
         c.bytesPerSecond = std::atoi(value);
     else if (name == "--baud" && need())
@@ -134,7 +145,8 @@ bool ApplySwitch(const std::string& name, const char* value, r5::sim::SimConfig&
 
 bool TakesValue(const std::string& name) {
     return name != "--echo" && name != "--numeric" && name != "--quiet" &&
-           name != "--old-program" && name != "--loader" && name != "--pace-line";
+           name != "--old-program" && name != "--no-number-service" && name != "--loader" &&
+           name != "--pace-line";
 }
 
 }  // namespace

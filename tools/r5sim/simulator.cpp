@@ -220,12 +220,15 @@ void Simulator::Dispatch(const std::string& cmd) {
     commandArrived_.notify_all();
     if (reply.echo && !Send(cmd + "\r")) return;
     if (reply.delayMs > 0 && !SleepUntil(NowUs() + reply.delayMs * 1000LL)) return;
+    // The answer lines go out back to back, in one write, as the adapter sends them.
+    std::string lines;
     int sent = 0;
     for (const std::string& line : reply.lines) {
         if (sent == reply.hangUpAfterLines) break;
-        if (!Send("\r\n" + line + "\r\n")) return;
+        lines += "\r\n" + line + "\r\n";
         ++sent;
     }
+    if (!lines.empty() && !Send(lines)) return;
     if (reply.hangUpAfterLines >= 0) CloseLine();
     if (reply.startDownload) {
         std::lock_guard lock(mutex_);
@@ -265,6 +268,13 @@ void Simulator::Restart(const DownloadConfig& download) {
     deafUntilUs_ = NowUs() + download.restartMs * 1000LL;
     config_.loader = false;
     if (!download.newVersion.empty()) config_.version = download.newVersion;
+    if (download.newProgramType) config_.programType = *download.newProgramType;
+    // A new program starts from its factory values, with nothing stored.
+    settings_ = FactorySettings();
+    if (download.newRondaCount) {
+        config_.numberService = *download.newRondaCount != 0;
+        if (config_.numberService) settings_.rondaCount = *download.newRondaCount;
+    }
 }
 
 bool Simulator::Send(const std::string& bytes) {

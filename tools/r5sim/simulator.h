@@ -48,6 +48,13 @@ struct SimConfig {
     // An older adapter program without three-party calling and transfer while talking: it
     // refuses "AT$D6=" with "ERROR".
     bool oldProgram = false;
+    // The functions of the adapter program, told apart as the updater's model types do: 0 with
+    // bandwidth on demand, 1 with neither, 2 with D-channel packets; -1 with both. The commands
+    // of a function the program lacks are refused with "ERROR".
+    int programType = -1;
+    // False: the program has no number-distinction service; "AT*P?" and every Ronda command are
+    // refused with "ERROR".
+    bool numberService = true;
     // Only the loader runs: "ATI4" tells "Brixola KDW", "ATI3" "Loader Ver.". A download's
     // restart ends it.
     bool loader = false;
