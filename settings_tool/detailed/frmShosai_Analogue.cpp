@@ -208,8 +208,12 @@ bool frmShosai_Analogue::Check_Ronda() const {
 }
 
 std::string frmShosai_Analogue::PowerFailCommand(const OptionBinding::Choices& choices) const {
-    if (choices[Field(c::DetailA_PowerFailIncoming)] == kRefusedInPowerFail) return "AT$D2=3";
-    return choices[Field(c::DetailA_PowerFailRinger)] == kRinger ? "AT$D2=1" : "AT$D2=0";
+    const std::string_view digit =
+        choices[Field(c::DetailA_PowerFailIncoming)] == kRefusedInPowerFail
+            ? c::kPowerFailRefusedDigit
+        : choices[Field(c::DetailA_PowerFailRinger)] == kRinger ? c::kPowerFailRingerDigit
+                                                                : c::kPowerFailNeitherDigit;
+    return std::string(c::kPowerFailCommand) + std::string(digit);
 }
 
 }  // namespace r5

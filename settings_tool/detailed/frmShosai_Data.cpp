@@ -179,7 +179,7 @@ void frmShosai_Data::cmdAdd_Click() {
         if (!text.empty()) commands.push_back({std::move(text)});
         // The averaging is switched on first, then given its number of devices.
         if (f == OtouField && choices[f] == kOn) {
-            commands.push_back({"AT$N8=" + Value(values[Otou])});
+            commands.push_back({std::string(c::kAnswerAverageNumberCommand) + Value(values[Otou])});
         }
     }
     Register(commands,
