@@ -104,6 +104,8 @@ class UpdaterDownloadTest : public QObject {
         Chosen f(false, [](SimConfig& c) {
             c.download.blockFaults[0].nak = true;
             c.download.blockFaults[0].times = 2;
+            // Answered after a pause: the progress window is seen before the first block.
+            c.faults["AT@FWDL"].delayMs = 200;
         });
         f.Yes();
         QWidget* err = UpdaterFixture::Shown("frmLoadErr");

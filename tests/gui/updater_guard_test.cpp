@@ -21,6 +21,12 @@ std::string Frame(int block, int length) {
     return "<STX " + std::to_string(block) + " " + std::to_string(length) + ">";
 }
 
+// A block takes a fifth of a second on the line: the download waits for its answer, and lets
+// events run meanwhile.
+void Paced(SimConfig& c) {
+    c.bytesPerSecond = 20'000;
+}
+
 // Ends a modal window that opened meanwhile, and says so. Hidden rather than closed: it may
 // refuse closing while the exchange runs.
 void EndStrayModal(int& strays) {
@@ -48,7 +54,7 @@ class UpdaterGuardTest : public QObject {
     }
     void theStartWindowIsStillDuringADownload() {
         QFETCH(QString, action);
-        UpdaterFixture f;
+        UpdaterFixture f(Paced);
         QVERIFY(f.StartUp());
         f.Choose(f.Image("NEW.BIN", 6000, false));
         int modals = 0;
@@ -91,6 +97,7 @@ class UpdaterGuardTest : public QObject {
     void theErrorWindowIsStillDuringItsRetry() {
         QFETCH(QString, action);
         UpdaterFixture f([](SimConfig& c) {
+            Paced(c);
             c.download.blockFaults[0].nak = true;
             c.download.blockFaults[0].times = 2;
         });
@@ -127,7 +134,7 @@ class UpdaterGuardTest : public QObject {
     // A choice window left open goes when the update starts: what it would take then would not
     // be what is being sent, nor decide the end window.
     void anOpenChoiceClosesWhenTheUpdateStarts() {
-        UpdaterFixture f;
+        UpdaterFixture f(Paced);
         QVERIFY(f.StartUp());
         f.Choose(f.Image("NEW.BIN", 6000, false));
         f.start.mnuFile_Click();
