@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "core/forms/caption.h"
+#include "core/forms/window_texts.h"
 
 namespace r5 {
 
@@ -21,9 +22,13 @@ void Copy_FormProp(QWidget* dst, QWidget* src) {
     if (src) dst->setWindowIcon(src->windowIcon());
 }
 
+void Set_Caption(QWidget* window, const ProductTitles& titles, const QString& areaTitle) {
+    window->setWindowTitle(QString::fromStdString(
+        Caption_Text(titles, window->isMinimized(), areaTitle.toStdString())));
+}
+
 void Set_Caption(QWidget* window, const QString& areaTitle) {
-    window->setWindowTitle(
-        QString::fromStdString(Caption_Text(window->isMinimized(), areaTitle.toStdString())));
+    Set_Caption(window, kSettingsToolTitles, areaTitle);
 }
 
 }  // namespace r5

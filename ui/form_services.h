@@ -7,6 +7,8 @@ class QWidget;
 
 namespace r5 {
 
+struct ProductTitles;
+
 // Centres the window on its screen (sized to its contents first when not shown yet).
 void Center_Form(QWidget* window);
 
@@ -14,6 +16,8 @@ void Center_Form(QWidget* window);
 void Copy_FormProp(QWidget* dst, QWidget* src);
 
 // The long product title, a full-width blank and `areaTitle`; the short title while minimised.
+void Set_Caption(QWidget* window, const ProductTitles& titles, const QString& areaTitle);
+// With the settings tool's titles.
 void Set_Caption(QWidget* window, const QString& areaTitle);
 
 }  // namespace r5

@@ -156,7 +156,7 @@ bool ScreenFrame::Send_Command(const RegCommand& command) {
 }
 
 int ScreenFrame::Message(const std::string& text, int style) {
-    return core.toolkit.MsgBox(text, style, kProductTitle);
+    return core.toolkit.MsgBox(text, style, config_.titles.full);
 }
 
 void ScreenFrame::closeEvent(QCloseEvent* event) {
@@ -181,7 +181,7 @@ void ScreenFrame::changeEvent(QEvent* event) {
 }
 
 void ScreenFrame::Update_Caption() {
-    if (!config_.areaTitle.isEmpty()) Set_Caption(this, config_.areaTitle);
+    if (!config_.areaTitle.isEmpty()) Set_Caption(this, config_.titles, config_.areaTitle);
 }
 
 }  // namespace r5

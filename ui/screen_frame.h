@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/forms/window_texts.h"
 #include "ui/input_check.h"
 
 class QAbstractButton;
@@ -51,6 +52,7 @@ struct FrameConfig {
     QString areaTitle;        // Set_Caption's area title; empty leaves the caption alone
     int helpContext = 0;      // context of cmdHelp
     bool hidesOpener = true;  // hide the opener on load and show it again on unload
+    ProductTitles titles = kSettingsToolTitles;  // of the caption and the message boxes
 };
 
 class ScreenFrame : public QDialog {
@@ -114,7 +116,7 @@ class ScreenFrame : public QDialog {
     // message has been shown. The screen stays open either way.
     bool Send_Command(const RegCommand& command);
 
-    // Shows a message with the product title.
+    // Shows a message with the program's title.
     int Message(const std::string& text, int style);
 
     void closeEvent(QCloseEvent* event) override;

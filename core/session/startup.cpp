@@ -44,6 +44,13 @@ bool AskOtherPort(R5Core& core, const std::function<void()>& showCommDialog) {
 
 }  // namespace
 
+std::string Saved_ComPort(const SettingTable& table) {
+    const std::string saved = table.Get_Setting(kPortSection, "COMﾎﾟｰﾄ");
+    const bool known =
+        saved.size() == 4 && saved.starts_with("COM") && saved[3] >= '1' && saved[3] <= '5';
+    return known ? saved : "COM1";
+}
+
 void Prepare_Startup(R5Core& core, const std::filesystem::path& programDir) {
     core.Tel_Table.Tel_Untouched = true;
     core.Continue_Flag = -1;
@@ -52,10 +59,7 @@ void Prepare_Startup(R5Core& core, const std::filesystem::path& programDir) {
     core.Help_Path = (programDir / "R5_310.HLP").string();
     core.Setting_Table.Load_IniSettings();
     core.Tel_Table.Load_TelFile();
-    const std::string saved = core.Setting_Table.Get_Setting(kPortSection, "COMﾎﾟｰﾄ");
-    const bool known =
-        saved.size() == 4 && saved.starts_with("COM") && saved[3] >= '1' && saved[3] <= '5';
-    core.Com_Port = known ? saved : "COM1";
+    core.Com_Port = Saved_ComPort(core.Setting_Table);
 }
 
 bool Read_Adapter(R5Core& core) {

@@ -4,13 +4,18 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 namespace r5 {
 
 struct R5Core;
+class SettingTable;
+
+// The port to try first: the saved "COMﾎﾟｰﾄ" when it names COM1 to COM5, else COM1.
+std::string Saved_ComPort(const SettingTable& table);
 
 // Flags of a new start-up, the help file beside the program, "R5.INI" and "R5.TEL" loaded, and
-// the port to try first: the saved "COMﾎﾟｰﾄ" when it names COM1 to COM5, else COM1.
+// the port to try first.
 void Prepare_Startup(R5Core& core, const std::filesystem::path& programDir);
 
 // One pass once connected: the line settings recorded, the result-code mode, the version, and

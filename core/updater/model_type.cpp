@@ -30,8 +30,10 @@ bool Read_FWVersion(UpdaterCore& u, std::string& ver) {
     RespBuf& resp = u.Resp_Buf();
     const int n = u.Send_Cmd("ATI3", kVersionTimeoutSec, resp, 0);
     if (Exchange::Failed(n, resp) || resp[0] == "ERROR") return false;
-    if (resp[0].find(kLoaderText) != std::string::npos) return true;
-    ver = Left(resp[0], kVersionChars);
+    const std::string first = resp[0];
+    u.Take_FinalLine();
+    if (first.find(kLoaderText) != std::string::npos) return true;
+    ver = Left(first, kVersionChars);
     const int dot = InStr(ver, ".", 1);
     if (dot >= 2) {
         u.FW_Major = Left(ver, dot - 1);

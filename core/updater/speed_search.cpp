@@ -70,13 +70,20 @@ int Identify_TA(UpdaterCore& u) {
     }
     const std::string maker = Ask(u, "ATI4");
     if (maker == "ERROR") return -2;
-    if (Holds(maker, kProgramText)) return 0;
+    // Found: the next command may follow at once, after the rest of the answer.
+    if (Holds(maker, kProgramText)) {
+        u.Take_FinalLine();
+        return 0;
+    }
     if (Holds(maker, kLoaderMaker)) {
         u.serial.Wait_Time(kSettleMs);
         Ask(u, "AT");
         u.serial.Wait_Time(kSettleMs);
         const std::string version = Ask(u, "ATI3");
-        if (Holds(version, kLoaderVersion)) return 0;
+        if (Holds(version, kLoaderVersion)) {
+            u.Take_FinalLine();
+            return 0;
+        }
         return version == "ERROR" ? -2 : -3;
     }
     return maker.empty() ? -1 : -3;

@@ -42,6 +42,11 @@ struct UpdaterCore : R5Core {
     std::string Image_Path;
     std::string Image_Model;
 
+    // An exchange that keeps only the first line of an answer leaves the final line ("OK") on its
+    // way: this takes it off the line, waiting a second at most, so that the next command does not
+    // read it as its own answer.
+    void Take_FinalLine();
+
     // Writes "R5.INI", each section as Is_SectionForModel decides. False when the file could not
     // be written; nobody is told.
     bool Save_IniSettings();

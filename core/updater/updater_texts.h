@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/forms/caption.h"
+#include "core/forms/window_texts.h"
 #include "core/serial/serial_line.h"
 
 namespace r5 {
@@ -17,17 +18,18 @@ inline constexpr ProductTitles kUpdaterTitles{kUpdaterTitle, kUpdaterTitleShort}
 // updater's title and port-in-use question.
 SerialVariant UpdaterSerialVariant();
 
-// The COM port dialog as the updater shows it; the five ports and the two buttons are the
-// settings tool's.
-struct CommDialogTexts {
-    const char* title;
-    const char* label1;  // first line: what "はい" does
-    const char* label0;  // second line: what "いいえ" does
-};
+// The COM port dialog as the updater shows it.
 inline constexpr CommDialogTexts kUpdaterCommDialog{
     "ＣＯＭポートの選択",
     "ＣＯＭポートを変更したら「はい」を選択してください。",
     "バージョンアップを終了する場合は「いいえ」を選択してください。",
+};
+
+// The version window as the updater shows it: it asks the adapter nothing.
+inline constexpr VersionWindowTexts kUpdaterVersionWindow{
+    kUpdaterTitles,
+    "ＴＥＬＶＯＸＡＲ－５ カルノバージョンアップ Ver3.10",
+    false,
 };
 
 }  // namespace r5

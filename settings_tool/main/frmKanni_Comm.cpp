@@ -33,20 +33,16 @@ FrameConfig CommFrame() {
 
 }  // namespace
 
-frmKanni_Comm::frmKanni_Comm(R5Core& core, QWidget* opener)
+frmKanni_Comm::frmKanni_Comm(R5Core& core, QWidget* opener, const CommDialogTexts& texts)
     : ScreenFrame(core, opener, CommFrame()) {
     setObjectName(QStringLiteral("frmKanni_Comm"));
     // No control box: the dialog ends only by its two buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowTitle(QStringLiteral("ＣＯＭポートの選択"));
+    setWindowTitle(QString::fromUtf8(texts.title));
 
-    auto* label1 =
-        new QLabel(QStringLiteral("ＣＯＭポートを変更したら「はい」を選択してください。"), this);
+    auto* label1 = new QLabel(QString::fromUtf8(texts.label1), this);
     label1->setObjectName(QStringLiteral("Label1_1"));
-    auto* label0 = new QLabel(
-        QStringLiteral(
-            "ＴＥＬＶＯＸＡＲ－５カルノセットソフトを終了する場合は「いいえ」を選択して下さい。"),
-        this);
+    auto* label0 = new QLabel(QString::fromUtf8(texts.label0), this);
     label0->setObjectName(QStringLiteral("Label1_0"));
     auto* frame3 = new QGroupBox(QStringLiteral("ＣＯＭポート"), this);
     frame3->setObjectName(QStringLiteral("Frame3"));

@@ -1,7 +1,9 @@
 // The COM port dialog: shown modally during start-up when the port fails or no adapter answers.
-// "はい" takes the chosen port for the next try; "いいえ" ends the program.
+// "はい" takes the chosen port for the next try; "いいえ" ends the program. Both programs show it,
+// each with its own lines.
 #pragma once
 
+#include "core/forms/window_texts.h"
 #include "ui/screen_frame.h"
 
 namespace r5 {
@@ -11,7 +13,8 @@ class OptionGroup;
 class frmKanni_Comm : public ScreenFrame {
     Q_OBJECT
   public:
-    frmKanni_Comm(R5Core& core, QWidget* opener);
+    frmKanni_Comm(R5Core& core, QWidget* opener,
+                  const CommDialogTexts& texts = kSettingsToolCommDialog);
 
   protected:
     void Form_Fill() override;

@@ -23,25 +23,30 @@ bool QueryLine(R5Core& core, const char* command, int width, QLabel* label) {
 
 }  // namespace
 
-frmVersion_disp::frmVersion_disp(R5Core& core, QWidget* opener)
+frmVersion_disp::frmVersion_disp(R5Core& core, QWidget* opener, const VersionWindowTexts& texts)
     : ScreenFrame(core, opener,
                   FrameConfig{.formTitle = QStringLiteral("バージョン表示"),
                               .areaTitle = QStringLiteral("ＨＥＬＰ"),
-                              .hidesOpener = false}) {
+                              .hidesOpener = false,
+                              .titles = texts.titles}),
+      readsAdapter_(texts.readsAdapter) {
     setObjectName(QStringLiteral("frmVersion_disp"));
     // No control box and no maximise button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
-    auto* values = new QFormLayout;
-    lblVersion_ = new QLabel(this);
-    lblVersion_->setObjectName(QStringLiteral("lblVersion"));
-    lblMaker_ = new QLabel(this);
-    lblMaker_->setObjectName(QStringLiteral("lblMaker"));
-    values->addRow(QStringLiteral("・製品バージョン"), lblVersion_);
-    values->addRow(QStringLiteral("・製品名称"), lblMaker_);
-    Body()->addLayout(values);
-    Body()->addWidget(
-        new QLabel(QStringLiteral("ＴＥＬＶＯＸＡＲ－５ カルノセットソフト Ver3.10"), this));
+    if (readsAdapter_) {
+        auto* values = new QFormLayout;
+        lblVersion_ = new QLabel(this);
+        lblVersion_->setObjectName(QStringLiteral("lblVersion"));
+        lblMaker_ = new QLabel(this);
+        lblMaker_->setObjectName(QStringLiteral("lblMaker"));
+        values->addRow(QStringLiteral("・製品バージョン"), lblVersion_);
+        values->addRow(QStringLiteral("・製品名称"), lblMaker_);
+        Body()->addLayout(values);
+    }
+    auto* name = new QLabel(QString::fromUtf8(texts.programName), this);
+    name->setObjectName(QStringLiteral("lblProgram"));
+    Body()->addWidget(name);
     auto* notice = new QLabel(
         QStringLiteral(
             "本ソフトウェアの著作権は製造元に帰属します。\n"
@@ -56,6 +61,7 @@ frmVersion_disp::frmVersion_disp(R5Core& core, QWidget* opener)
 }
 
 void frmVersion_disp::Form_Fill() {
+    if (!readsAdapter_) return;
     Clear_Version();
     if (Query_Version()) Message(kCmdFailedMsg, MB_OK | MB_ICONEXCLAMATION);
 }

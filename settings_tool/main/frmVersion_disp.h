@@ -1,7 +1,8 @@
-// The version window: the adapter's program version and product name, read when it opens, and
-// the tool's own name and version. Modal; OK closes it.
+// The version window: the program's own name and version and, in the settings tool, the adapter's
+// program version and product name, read when it opens. Modal; OK closes it.
 #pragma once
 
+#include "core/forms/window_texts.h"
 #include "ui/screen_frame.h"
 
 class QLabel;
@@ -11,7 +12,8 @@ namespace r5 {
 class frmVersion_disp : public ScreenFrame {
     Q_OBJECT
   public:
-    frmVersion_disp(R5Core& core, QWidget* opener);
+    frmVersion_disp(R5Core& core, QWidget* opener,
+                    const VersionWindowTexts& texts = kSettingsToolVersionWindow);
 
   protected:
     void Form_Fill() override;
@@ -21,8 +23,9 @@ class frmVersion_disp : public ScreenFrame {
     // True on failure; fills what it got before the failure.
     bool Query_Version();
 
-    QLabel* lblVersion_;
-    QLabel* lblMaker_;
+    const bool readsAdapter_;
+    QLabel* lblVersion_ = nullptr;
+    QLabel* lblMaker_ = nullptr;
 };
 
 }  // namespace r5

@@ -1,6 +1,9 @@
-// The program image as the download reads it, and the frames it is sent in.
+// The program image as the choice checks it and the download reads it, and the frames it is sent
+// in.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <sstream>
@@ -8,6 +11,7 @@
 #include <vector>
 
 #include "core/updater/download_frame.h"
+#include "core/updater/image_check.h"
 #include "core/updater/program_image.h"
 #include "tests/support/temp_dir.h"
 #include "tools/r5sim/sample_image.h"
@@ -149,6 +153,54 @@ TEST(ProgramImageTest, OpensAFileAndTakesItsSize) {
     EXPECT_EQ(image.Block_Count(), 2);
     EXPECT_FALSE(image.Open(dir / "MISSING.BIN", kUsbImageModel));
 }
+
+struct CheckCase {
+    const char* name;
+    std::function<void(const std::filesystem::path& file)> make;
+    ImageCheck result;
+    const char* model;  // taken when accepted; "" otherwise
+};
+
+void PrintTo(const CheckCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ImageCheckTest : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(ImageCheckTest, TakesOnlyTheTwoModels) {
+    const CheckCase& c = GetParam();
+    test::TempDir dir;
+    const std::filesystem::path file = dir / "CHOSEN.BIN";
+    c.make(file);
+    std::string model = "earlier";
+    EXPECT_EQ(Check_ImageFile(file, model), c.result);
+    EXPECT_EQ(model, c.result == ImageCheck::Accepted ? c.model : "earlier");
+}
+
+void Write(const std::filesystem::path& file, const std::string& bytes) {
+    test::WriteBytes(file, bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ImageCheck, ImageCheckTest,
+    ::testing::Values(
+        CheckCase{"Normal", [](const auto& f) { Write(f, sim::SampleImage(5000, false)); },
+                  ImageCheck::Accepted, kNormalImageModel},
+        CheckCase{"Usb", [](const auto& f) { Write(f, sim::SampleImage(5000, true)); },
+                  ImageCheck::Accepted, kUsbImageModel},
+        CheckCase{"IdentificationAlone", [](const auto& f) { Write(f, kUsbImageModel); },
+                  ImageCheck::Accepted, kUsbImageModel},
+        CheckCase{"TextFile", [](const auto& f) { Write(f, "This is not a program image.\r\n"); },
+                  ImageCheck::NotAnImage, ""},
+        CheckCase{"FiveBytes", [](const auto& f) { Write(f, "KDW B"); }, ImageCheck::NotAnImage,
+                  ""},
+        CheckCase{"Empty", [](const auto& f) { Write(f, ""); }, ImageCheck::NotAnImage, ""},
+        CheckCase{"LowerCase", [](const auto& f) { Write(f, "kdw brixola48..."); },
+                  ImageCheck::NotAnImage, ""},
+        CheckCase{"Missing", [](const auto&) {}, ImageCheck::Unreadable, ""},
+        CheckCase{"Folder", [](const auto& f) { std::filesystem::create_directory(f); },
+                  ImageCheck::Unreadable, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace r5

@@ -6,6 +6,8 @@
 
 #include "core/updater/full_width.h"
 #include "core/updater/model_type.h"
+#include "core/updater/port_numbers.h"
+#include "core/updater/speed_search.h"
 #include "tests/updater/updater_fixture.h"
 
 namespace r5 {
@@ -149,6 +151,45 @@ TEST(ReadVersionTest, TheReRegistrationShowsTheVersionRead) {
     ASSERT_TRUE(Read_FWVersion(s.core, ver));
     EXPECT_EQ(s.core.VerDisp_Label, "２．２１");  // the loader leaves the label alone
 }
+
+struct TailCase {
+    const char* name;
+    bool loader;
+    const char* ver;  // it starts as "keep"
+};
+
+void PrintTo(const TailCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AnswerTailTest : public ::testing::TestWithParam<TailCase> {};
+
+// The identification and the version read keep the first line of their answers; at 9600 bit/s
+// the final "OK" of each comes later, and the command that follows at once must not take it for
+// its own answer.
+TEST_P(AnswerTailTest, IsNotTakenForTheNextAnswer) {
+    const TailCase& c = GetParam();
+    test::UpdaterOnSim s([&](sim::SimConfig& cfg) {
+        cfg.version = "2.20";
+        cfg.loader = c.loader;
+        cfg.bytesPerSecond = sim::BytesPerSecondAt(9600);
+    });
+    s.port.sim.WithSettings([](sim::AdapterSettings& a) { a.rondaCount = 3; });
+    ASSERT_TRUE(s.OpenCom1());
+    ASSERT_EQ(Identify_TA(s.core), 0);
+    std::string ver = "keep";
+    ASSERT_TRUE(Read_FWVersion(s.core, ver));
+    EXPECT_EQ(ver, c.ver);
+    if (!c.loader) {
+        EXPECT_FALSE(Read_PortNumbers(s.core));
+        EXPECT_EQ(s.core.Ronda_CountOld, 3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Version, AnswerTailTest,
+                         ::testing::Values(TailCase{"Program", false, "2.20"},
+                                           TailCase{"Loader", true, "keep"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace r5

@@ -39,8 +39,10 @@ int AnsweredToolkit::CountShown(const std::string& text) const {
     return count;
 }
 
-GuiFixture::GuiFixture(const std::function<void(sim::SimConfig&)>& configure)
-    : port(configure), toolkit(port.clock), core(toolkit, port.winDir.path()) {
+GuiSim::GuiSim(const std::function<void(sim::SimConfig&)>& configure)
+    : port(configure), toolkit(port.clock) {}
+
+void GuiSim::Attach(R5Core& core) {
     port.Watch(core.serial);
     // A pair the table does not hold is a typo that would lose a setting without a trace.
     core.Setting_Table.OnUnknownSetting = [](const std::string& section, const std::string& key) {
@@ -50,8 +52,8 @@ GuiFixture::GuiFixture(const std::function<void(sim::SimConfig&)>& configure)
     };
 }
 
-GuiFixture::~GuiFixture() {
-    // Screens a test left open hold this core: they go with it, so that the next test (or the
+void GuiSim::Close_Screens() {
+    // Screens a test left open hold its core: they go with it, so that the next test (or the
     // next row of a table) finds only its own.
     // A screen takes its own top-level windows (a list's popup) with it: all are found first.
     std::vector<QPointer<QWidget>> screens;
@@ -59,6 +61,15 @@ GuiFixture::~GuiFixture() {
         if (qobject_cast<ScreenFrame*>(window)) screens.emplace_back(window);
     }
     for (const QPointer<QWidget>& screen : screens) delete screen.data();
+}
+
+GuiFixture::GuiFixture(const std::function<void(sim::SimConfig&)>& configure)
+    : GuiSim(configure), core(toolkit, port.winDir.path()) {
+    Attach(core);
+}
+
+GuiFixture::~GuiFixture() {
+    Close_Screens();
     menu_.reset();
 }
 
@@ -81,7 +92,7 @@ std::vector<std::string> GuiFixture::CommandsSinceStartUp() const {
     return {all.begin() + static_cast<std::ptrdiff_t>(startUpCommands_), all.end()};
 }
 
-bool GuiFixture::Click(QWidget& window, const QString& name) {
+bool GuiSim::Click(QWidget& window, const QString& name) {
     auto* button = window.findChild<QAbstractButton*>(name);
     if (!button) return false;
     button->click();

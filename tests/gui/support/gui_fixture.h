@@ -1,6 +1,7 @@
 // What every window test needs: the adapter simulator on a pseudo-terminal as COM1, a fresh
 // folder for "R5.INI" and "R5.TEL", a Qt toolkit whose message boxes are answered from a queue
-// and recorded, and a fresh program core.
+// and recorded, and a fresh program core (GuiFixture for the settings tool; the updater's is in
+// updater_fixture.h).
 #pragma once
 
 #include "tests/support/sim_fixture.h"
@@ -46,13 +47,27 @@ struct AnsweredToolkit : QtToolkit {
     bool inEvents_ = false;
 };
 
-struct GuiFixture {
+// The simulator and the toolkit, for a core that the fixture adds.
+struct GuiSim {
     // `configure` adjusts the simulator before it starts.
-    explicit GuiFixture(const std::function<void(sim::SimConfig&)>& configure = {});
-    ~GuiFixture();
+    explicit GuiSim(const std::function<void(sim::SimConfig&)>& configure = {});
+
+    // The clock skips the core's idle waits; a Set_Setting with a pair the table does not hold
+    // fails the test.
+    void Attach(R5Core& core);
 
     // Clicks the button (or option) named `name` inside `window`; false when there is none.
     static bool Click(QWidget& window, const QString& name);
+    // Deletes the screens a test left open, before the core they hold goes.
+    static void Close_Screens();
+
+    SimPort port;
+    AnsweredToolkit toolkit;
+};
+
+struct GuiFixture : GuiSim {
+    explicit GuiFixture(const std::function<void(sim::SimConfig&)>& configure = {});
+    ~GuiFixture();
 
     // The main window over this core, made on first use; `unloaded` tells whether it has been
     // unloaded since.
@@ -62,8 +77,6 @@ struct GuiFixture {
     // Commands the adapter received after the start-up.
     std::vector<std::string> CommandsSinceStartUp() const;
 
-    SimPort port;
-    AnsweredToolkit toolkit;
     R5Core core;
     bool unloaded = false;
 

@@ -1,0 +1,152 @@
+// While an image is being sent, the windows behind the progress window stay still: the hidden
+// start window (a window manager can still reach it) and the error window of a retry ignore
+// their buttons, menus and closing, and the progress window cannot be closed.
+#include "tests/gui/support/updater_fixture.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QtTest>
+
+#include "updater/frmSelFile.h"
+
+using r5::ScreenFrame;
+using r5::sim::SimConfig;
+using r5::test::GuiSim;
+using r5::test::UpdaterFixture;
+using Commands = std::vector<std::string>;
+
+namespace {
+
+std::string Frame(int block, int length) {
+    return "<STX " + std::to_string(block) + " " + std::to_string(length) + ">";
+}
+
+// A block takes a fifth of a second on the line: the download waits for its answer, and lets
+// events run meanwhile.
+void Paced(SimConfig& c) {
+    c.bytesPerSecond = 20'000;
+}
+
+// Ends a modal window that opened meanwhile, and says so. Hidden rather than closed: it may
+// refuse closing while the exchange runs.
+void EndStrayModal(int& strays) {
+    QTimer::singleShot(0, [&strays] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ++strays;
+            modal->hide();
+        }
+    });
+}
+
+}  // namespace
+
+class UpdaterGuardTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // One thing tried on the start window, or on the progress window itself.
+    void theStartWindowIsStillDuringADownload_data() {
+        QTest::addColumn<QString>("action");
+        for (const char* action :
+             {"mnuFile", "mnuVersion", "cmdYes", "cmdNo", "close", "frmLoad"}) {
+            QTest::newRow(action) << action;
+        }
+    }
+    void theStartWindowIsStillDuringADownload() {
+        QFETCH(QString, action);
+        UpdaterFixture f(Paced);
+        QVERIFY(f.StartUp());
+        f.Choose(f.Image("NEW.BIN", 6000, false));
+        int modals = 0;
+        f.start.Exec_Modal = [&](ScreenFrame&) { ++modals; };
+        bool tried = false;
+        bool closed = false;
+        f.toolkit.onEvents = [&] {
+            QWidget* progress = UpdaterFixture::Shown("frmLoad");
+            if (!progress || tried) return;
+            tried = true;
+            if (action.startsWith("mnu")) {
+                f.start.findChild<QAction*>(action)->trigger();
+            } else if (action.startsWith("cmd")) {
+                QVERIFY(GuiSim::Click(f.start, action));
+            } else {
+                closed = (action == "close" ? static_cast<QWidget*>(&f.start) : progress)->close();
+            }
+        };
+        f.Yes();
+        QVERIFY(tried);
+        QVERIFY(!closed);
+        QVERIFY(!f.unloaded);
+        QCOMPARE(modals, 0);
+        QVERIFY(f.start.findChildren<r5::frmSelFile*>().isEmpty());
+        QCOMPARE(f.CommandsSinceStartUp(),
+                 (Commands{"AT@FWDL", Frame(1, 4086), Frame(0, 1914), "<EOT>"}));
+        QVERIFY(UpdaterFixture::Shown("frmLoadEnd"));
+        QVERIFY(f.toolkit.shown.empty());
+        QVERIFY(f.Ini().empty());
+        QCOMPARE(f.core.serial.Get_PortName(), std::string("COM1"));
+    }
+
+    // One thing tried on the error window while its retry sends the image.
+    void theErrorWindowIsStillDuringItsRetry_data() {
+        QTest::addColumn<QString>("action");
+        for (const char* action : {"cmdEnd", "cmdHelp", "cmdRetry", "close"}) {
+            QTest::newRow(action) << action;
+        }
+    }
+    void theErrorWindowIsStillDuringItsRetry() {
+        QFETCH(QString, action);
+        UpdaterFixture f([](SimConfig& c) {
+            Paced(c);
+            c.download.blockFaults[0].nak = true;
+            c.download.blockFaults[0].times = 2;
+        });
+        QVERIFY(f.StartUp());
+        f.Choose(f.Image("NEW.BIN", 6000, false));
+        f.Yes();
+        QWidget* err = UpdaterFixture::Shown("frmLoadErr");
+        QVERIFY(err);
+        f.port.sim.ClearCommands();
+        bool tried = false;
+        bool closed = false;
+        int strays = 0;
+        f.toolkit.onEvents = [&] {
+            if (!UpdaterFixture::Shown("frmLoad") || tried) return;
+            tried = true;
+            if (action == "close") {
+                closed = err->close();
+            } else {
+                EndStrayModal(strays);
+                QVERIFY(GuiSim::Click(*err, action));
+            }
+        };
+        QVERIFY(GuiSim::Click(*err, "cmdRetry"));
+        QVERIFY(tried);
+        QVERIFY(!closed);
+        QCOMPARE(strays, 0);
+        QVERIFY(!f.unloaded);
+        QCOMPARE(f.port.sim.Commands(),
+                 (Commands{"AT@FWDL", Frame(1, 4086), Frame(0, 1914), "<EOT>"}));
+        QVERIFY(UpdaterFixture::Shown("frmLoadEnd"));
+        QVERIFY(f.Ini().empty());
+    }
+
+    // A choice window left open goes when the update starts: what it would take then would not
+    // be what is being sent, nor decide the end window.
+    void anOpenChoiceClosesWhenTheUpdateStarts() {
+        UpdaterFixture f(Paced);
+        QVERIFY(f.StartUp());
+        f.Choose(f.Image("NEW.BIN", 6000, false));
+        f.start.mnuFile_Click();
+        QVERIFY(UpdaterFixture::Shown("frmSelFile"));
+        bool choiceShown = false;
+        f.toolkit.onEvents = [&] { choiceShown |= UpdaterFixture::Shown("frmSelFile") != nullptr; };
+        f.Yes();
+        QVERIFY(!choiceShown);
+        QVERIFY(!UpdaterFixture::Shown("frmSelFile"));
+        QVERIFY(UpdaterFixture::Shown("frmLoadEnd"));
+    }
+};
+
+QTEST_MAIN(UpdaterGuardTest)
+#include "updater_guard_test.moc"

@@ -1,0 +1,33 @@
+#include "updater/frmLoadMisetuzok.h"
+
+#include <QPushButton>
+
+#include "core/updater/updater_core.h"
+#include "core/updater/updater_texts.h"
+#include "ui/form_services.h"
+#include "updater/update_flow.h"
+
+namespace r5 {
+
+frmLoadMisetuzok::frmLoadMisetuzok(UpdaterCore& core, QWidget* owner, UpdateFlow& flow)
+    : UpdaterWindow(core, owner, QStringLiteral("frmLoadMisetuzok")), flow_(flow) {
+    Set_Caption(this, kUpdaterTitles, QString());
+    for (const char* line : {
+             "ＴＥＬＶＯＸＡＲ－５／Ｒー５ＤＳＵが接続されていませんので",
+             "バージョンアップを中止します。",
+             "バージョンアップを終了しますので「はい」を選択してください。",
+         }) {
+        Add_Line(QString::fromUtf8(line));
+    }
+    Add_Button(QStringLiteral("cmdYes"), QStringLiteral("はい(&Y)"), [this] {
+        close();
+    })->setDefault(true);
+}
+
+void frmLoadMisetuzok::Form_Unload() {
+    core.Save_IniSettings();
+    core.serial.Close_IfOpen();
+    flow_.End_Program();
+}
+
+}  // namespace r5
