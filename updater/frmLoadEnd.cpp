@@ -1,11 +1,15 @@
 #include "updater/frmLoadEnd.h"
 
+#include <QCloseEvent>
 #include <QPushButton>
+
+#include "updater/frmAddRetry.h"
+#include "updater/update_flow.h"
 
 namespace r5 {
 
-frmLoadEnd::frmLoadEnd(UpdaterCore& core, QWidget* owner)
-    : UpdaterWindow(core, owner, QStringLiteral("frmLoadEnd")) {
+frmLoadEnd::frmLoadEnd(UpdaterCore& core, QWidget* owner, UpdateFlow& flow)
+    : UpdaterWindow(core, owner, QStringLiteral("frmLoadEnd")), flow_(flow) {
     for (const char* line : {
              "バージョンアップが終了しました。",
              "TELVOXAR-5/R-5DSUが再起動します。",
@@ -18,8 +22,34 @@ frmLoadEnd::frmLoadEnd(UpdaterCore& core, QWidget* owner)
          }) {
         Add_Line(QString::fromUtf8(line));
     }
-    // "終了" starts the re-registration, which this window does not offer yet.
-    Add_Button(QStringLiteral("cmdEnd"), QStringLiteral("終了"), {})->setEnabled(false);
+    Add_Button(QStringLiteral("cmdEnd"), QStringLiteral("終了"), [this] { cmdEnd_Click(); });
+}
+
+void frmLoadEnd::cmdEnd_Click() {
+    hide();
+    if (flow_.Write_Back()) {
+        Unload();
+        return;
+    }
+    (new frmAddRetry(core, parentWidget(), flow_, *this))->Open();
+}
+
+void frmLoadEnd::Unload() {
+    unloading_ = true;
+    close();
+}
+
+void frmLoadEnd::closeEvent(QCloseEvent* event) {
+    if (!unloading_) {
+        event->ignore();
+        return;
+    }
+    UpdaterWindow::closeEvent(event);
+}
+
+void frmLoadEnd::Form_Unload() {
+    flow_.Save_AndClosePort();
+    flow_.End_Program();
 }
 
 }  // namespace r5

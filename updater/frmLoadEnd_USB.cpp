@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QStyle>
 
-#include "core/updater/updater_core.h"
 #include "updater/update_flow.h"
 
 namespace r5 {
@@ -30,8 +29,7 @@ frmLoadEnd_USB::frmLoadEnd_USB(UpdaterCore& core, QWidget* owner, UpdateFlow& fl
 }
 
 void frmLoadEnd_USB::Form_Unload() {
-    core.Save_IniSettings();
-    core.serial.Close_IfOpen();
+    flow_.Save_AndClosePort();
     flow_.End_Program();
 }
 

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 
-#include "core/updater/updater_core.h"
 #include "updater/frmLoadHelp.h"
 #include "updater/update_flow.h"
 
@@ -28,8 +27,7 @@ bool frmLoadErr::Locked() const {
 }
 
 void frmLoadErr::Form_Unload() {
-    core.Save_IniSettings();
-    core.serial.Close_IfOpen();
+    flow_.Save_AndClosePort();
     flow_.End_Program();
 }
 

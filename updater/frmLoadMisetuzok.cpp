@@ -2,7 +2,6 @@
 
 #include <QPushButton>
 
-#include "core/updater/updater_core.h"
 #include "core/updater/updater_texts.h"
 #include "ui/form_services.h"
 #include "updater/update_flow.h"
@@ -25,8 +24,7 @@ frmLoadMisetuzok::frmLoadMisetuzok(UpdaterCore& core, QWidget* owner, UpdateFlow
 }
 
 void frmLoadMisetuzok::Form_Unload() {
-    core.Save_IniSettings();
-    core.serial.Close_IfOpen();
+    flow_.Save_AndClosePort();
     flow_.End_Program();
 }
 

@@ -4,9 +4,11 @@
 
 #include "core/updater/download.h"
 #include "core/updater/program_image.h"
+#include "core/updater/reregistration.h"
 #include "core/updater/updater_core.h"
 #include "core/updater/updater_texts.h"
 #include "platform/toolkit.h"
+#include "updater/frmAddTry.h"
 #include "updater/frmLoad.h"
 #include "updater/frmLoadEnd.h"
 #include "updater/frmLoadEnd_USB.h"
@@ -46,7 +48,7 @@ void UpdateFlow::Show_Result(int result, const std::string& code, frmLoadErr* er
             if (core_.Image_Model == kUsbImageModel) {
                 (new frmLoadEnd_USB(core_, &start_, *this))->Open();
             } else {
-                (new frmLoadEnd(core_, &start_))->Open();
+                (new frmLoadEnd(core_, &start_, *this))->Open();
             }
             break;
         case -1:
@@ -70,6 +72,17 @@ void UpdateFlow::Show_Result(int result, const std::string& code, frmLoadErr* er
             }
             break;
     }
+}
+
+bool UpdateFlow::Write_Back() {
+    const auto writing = std::make_unique<frmAddTry>(core_, &start_);
+    writing->Open();
+    return ReRegister_Settings(core_, *writing);
+}
+
+void UpdateFlow::Save_AndClosePort() {
+    core_.Save_IniSettings();
+    core_.serial.Close_IfOpen();
 }
 
 void UpdateFlow::End_Program() {

@@ -76,8 +76,7 @@ class UpdaterDownloadTest : public QObject {
         QVERIFY(f.Ini().empty());
         QCOMPARE(f.core.serial.Get_PortName(), std::string("COM1"));
         QVERIFY(!f.unloaded);
-        // The re-registration is not offered yet.
-        QCOMPARE(end->findChild<QPushButton*>("cmdEnd")->isEnabled(), usb);
+        QVERIFY(end->findChild<QPushButton*>("cmdEnd")->isEnabled());
     }
 
     // "終了" of the USB end window saves the filtered "R5.INI" and ends the updater.
