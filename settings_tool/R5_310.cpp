@@ -4,11 +4,13 @@
 
 #include "core/r5_core.h"
 #include "platform/dirs.h"
+#include "platform/qt/qt_japanese.h"
 #include "platform/qt/qt_toolkit.h"
 #include "settings_tool/main/frmKanni_menu.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    r5::Use_JapaneseQtTexts(app);
     // Screens hide their opener; only the main window's unload ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 

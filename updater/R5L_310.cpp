@@ -4,11 +4,13 @@
 
 #include "core/updater/updater_core.h"
 #include "platform/dirs.h"
+#include "platform/qt/qt_japanese.h"
 #include "platform/qt/qt_toolkit.h"
 #include "updater/frmLoadStart.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    r5::Use_JapaneseQtTexts(app);
     // Windows hide the start window; only its unload ends the updater.
     QApplication::setQuitOnLastWindowClosed(false);
 
