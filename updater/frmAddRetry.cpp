@@ -9,14 +9,12 @@ namespace r5 {
 
 frmAddRetry::frmAddRetry(UpdaterCore& core, QWidget* owner, UpdateFlow& flow, frmLoadEnd& loadEnd)
     : UpdaterWindow(core, owner, QStringLiteral("frmAddRetry")), flow_(flow), loadEnd_(&loadEnd) {
-    for (const char* line : {
-             "登録に失敗しました。",
-             "もう一度、登録ボタンを押してください。",
-             "カルノバージョンアップを終了する場合は、",
-             "終了ボタンを押してください。",
-         }) {
-        Add_Line(QString::fromUtf8(line));
-    }
+    Add_Lines({
+        "登録に失敗しました。",
+        "もう一度、登録ボタンを押してください。",
+        "カルノバージョンアップを終了する場合は、",
+        "終了ボタンを押してください。",
+    });
     Add_Button(QStringLiteral("cmdAdd"), QStringLiteral("登録"), [this] {
         cmdAdd_Click();
     })->setDefault(true);

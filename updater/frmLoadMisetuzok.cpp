@@ -11,13 +11,11 @@ namespace r5 {
 frmLoadMisetuzok::frmLoadMisetuzok(UpdaterCore& core, QWidget* owner, UpdateFlow& flow)
     : UpdaterWindow(core, owner, QStringLiteral("frmLoadMisetuzok")), flow_(flow) {
     Set_Caption(this, kUpdaterTitles, QString());
-    for (const char* line : {
-             "ＴＥＬＶＯＸＡＲ－５／Ｒー５ＤＳＵが接続されていませんので",
-             "バージョンアップを中止します。",
-             "バージョンアップを終了しますので「はい」を選択してください。",
-         }) {
-        Add_Line(QString::fromUtf8(line));
-    }
+    Add_Lines({
+        "ＴＥＬＶＯＸＡＲ－５／Ｒー５ＤＳＵが接続されていませんので",
+        "バージョンアップを中止します。",
+        "バージョンアップを終了しますので「はい」を選択してください。",
+    });
     Add_Button(QStringLiteral("cmdYes"), QStringLiteral("はい(&Y)"), [this] {
         close();
     })->setDefault(true);

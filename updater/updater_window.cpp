@@ -44,6 +44,10 @@ QLabel* UpdaterWindow::Add_Line(const QString& text, const QString& name) {
     return label;
 }
 
+void UpdaterWindow::Add_Lines(std::initializer_list<const char*> lines) {
+    for (const char* line : lines) Add_Line(QString::fromUtf8(line));
+}
+
 QPushButton* UpdaterWindow::Add_Button(const QString& name, const QString& caption,
                                        std::function<void()> handler) {
     auto* button = new QPushButton(caption, this);

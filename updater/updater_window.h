@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 class QBoxLayout;
 class QLabel;
@@ -29,6 +30,8 @@ class UpdaterWindow : public QDialog {
   protected:
     // One line of text, named `name` when it has a name of its own.
     QLabel* Add_Line(const QString& text, const QString& name = QString());
+    // Lines of text from top to bottom.
+    void Add_Lines(std::initializer_list<const char*> lines);
     QBoxLayout* Body() const { return body_; }
     // A button in the row; `handler`, when there is one, runs only while the window is not
     // locked.
