@@ -23,7 +23,6 @@ using test::Bits;
 using test::GuiFixture;
 using Commands = std::vector<std::string>;
 
-constexpr std::array kPorts = {AdapterPort::A, AdapterPort::B, AdapterPort::C, AdapterPort::Data};
 constexpr char kClearedNote[] =
     "電話番号が削除されたため、以下の着信転送番号をクリアしました。\n"
     "お手数ですが設定し直して下さい。\n\n";
@@ -56,22 +55,10 @@ std::array<std::string, 4> Globals(const SettingsModel& m) {
             Bits(m.DataPort_GlobalAnswer)};
 }
 std::array<std::string, 4> ListsIn(const SettingTable& t) {
-    std::array<std::string, 4> lists;
-    for (std::size_t p = 0; p < kPorts.size(); ++p) {
-        lists[p] = test::PortSetting(t, kPorts[p], "着信判定用番号");
-    }
-    return lists;
+    return test::PortSettings(t, "着信判定用番号");
 }
 std::array<std::string, 4> GlobalsIn(const SettingTable& t) {
-    std::array<std::string, 4> codes;
-    for (std::size_t p = 0; p < kPorts.size(); ++p) {
-        codes[p] = test::PortSetting(t, kPorts[p], "ｸﾞﾛｰﾊﾞﾙ着信応答");
-    }
-    return codes;
-}
-std::array<std::string, 4> ToArray(const QStringList& list) {
-    return {list[0].toStdString(), list[1].toStdString(), list[2].toStdString(),
-            list[3].toStdString()};
+    return test::PortSettings(t, "ｸﾞﾛｰﾊﾞﾙ着信応答");
 }
 
 // The common-address screen, straight from the main window: the adapter has no
@@ -154,11 +141,11 @@ class AddrListTest : public QObject {
         }
         QCOMPARE(m.PortB_MyAddress, ownB.toStdString());
         QCOMPARE(m.Common_XferSrcDialin1, source1.toStdString());
-        QCOMPARE(Lists(m), ToArray(lists));
+        QCOMPARE(Lists(m), test::ToPortValues(lists));
         QCOMPARE(test::PortSetting(f.core.Setting_Table, AdapterPort::B, "自己ｱﾄﾞﾚｽ"),
                  ownB.toStdString());
         QCOMPARE(Common(f.core.Setting_Table, "ﾀﾞｲﾔﾙｲﾝ1転送元番号"), source1.toStdString());
-        QCOMPARE(ListsIn(f.core.Setting_Table), ToArray(lists));
+        QCOMPARE(ListsIn(f.core.Setting_Table), test::ToPortValues(lists));
 
         const std::optional<SettingsModel> back = test::ReadBack(f);
         QVERIFY(back);
@@ -166,7 +153,7 @@ class AddrListTest : public QObject {
         QCOMPARE(back->Addr_ExtNo, m.Addr_ExtNo);
         QCOMPARE(back->PortB_MyAddress, ownB.toStdString());
         QCOMPARE(back->Common_XferSrcDialin1, source1.toStdString());
-        QCOMPARE(Lists(*back), ToArray(lists));
+        QCOMPARE(Lists(*back), test::ToPortValues(lists));
 
         const SettingTable saved = test::SavedIni(f);
         if (row > 0) {
@@ -177,7 +164,7 @@ class AddrListTest : public QObject {
         }
         QCOMPARE(test::PortSetting(saved, AdapterPort::B, "自己ｱﾄﾞﾚｽ"), ownB.toStdString());
         QCOMPARE(Common(saved, "ﾀﾞｲﾔﾙｲﾝ1転送元番号"), source1.toStdString());
-        QCOMPARE(ListsIn(saved), ToArray(lists));
+        QCOMPARE(ListsIn(saved), test::ToPortValues(lists));
     }
 
     // Deleted numbers empty the own numbers (keeping their sub-addresses) and the forwarding

@@ -21,7 +21,6 @@ using test::Bits;
 using test::GuiFixture;
 using Commands = std::vector<std::string>;
 
-constexpr std::array kPorts = {AdapterPort::A, AdapterPort::B, AdapterPort::C, AdapterPort::Data};
 const std::string kForwardingNote =
     "着信転送の転送先電話番号が設定されています。\n再度、着信転送設定を行ってください。";
 
@@ -29,15 +28,7 @@ std::array<std::string, 4> RondaLists(const SettingsModel& m) {
     return {m.PortA_RondaIn, m.PortB_RondaIn, m.PortC_RondaIn, m.DataPort_RondaIn};
 }
 std::array<std::string, 4> RondaListsIn(const SettingTable& t) {
-    std::array<std::string, 4> lists;
-    for (std::size_t p = 0; p < kPorts.size(); ++p) {
-        lists[p] = test::PortSetting(t, kPorts[p], "着信ﾛﾝﾀﾞ情報");
-    }
-    return lists;
-}
-std::array<std::string, 4> ToArray(const QStringList& list) {
-    return {list[0].toStdString(), list[1].toStdString(), list[2].toStdString(),
-            list[3].toStdString()};
+    return test::PortSettings(t, "着信ﾛﾝﾀﾞ情報");
 }
 Commands ToStd(const QStringList& list) {
     Commands commands;
@@ -186,10 +177,10 @@ class RondaTest : public QObject {
         const SettingsModel& m = f.core.model;
         QCOMPARE(m.NumDistinct_Mode, std::int16_t(rows));
         QCOMPARE(Bits(m.Ronda_Use), std::string("01"));
-        QCOMPARE(RondaLists(m), ToArray(lists));
+        QCOMPARE(RondaLists(m), test::ToPortValues(lists));
         const SettingTable& t = f.core.Setting_Table;
         QCOMPARE(t.Get_Setting("ﾛﾝﾀﾞ", "ﾛﾝﾀﾞ"), std::string("Y"));
-        QCOMPARE(RondaListsIn(t), ToArray(lists));
+        QCOMPARE(RondaListsIn(t), test::ToPortValues(lists));
         for (int row = 0; row < rows; ++row) {
             QCOMPARE(m.Ronda_RingNo[row], numbers[row].toStdString());
             QCOMPARE(t.Get_Setting("ﾛﾝﾀﾞ", "鳴り分け番号" + std::to_string(row + 1)),
@@ -199,14 +190,14 @@ class RondaTest : public QObject {
         QVERIFY(back);
         QCOMPARE(back->NumDistinct_Mode, std::int16_t(rows));
         QCOMPARE(Bits(back->Ronda_Use), std::string("01"));
-        QCOMPARE(RondaLists(*back), ToArray(lists));
+        QCOMPARE(RondaLists(*back), test::ToPortValues(lists));
         for (int row = 0; row < rows; ++row) {
             QCOMPARE(back->Ronda_RingNo[row], numbers[row].toStdString());
         }
         const SettingTable saved = test::SavedIni(f);
         QCOMPARE(saved.Get_Setting("ﾛﾝﾀﾞ", "ﾛﾝﾀﾞ"), std::string("Y"));
         QCOMPARE(saved.Get_Setting("ﾛﾝﾀﾞ", "鳴り分け番号1"), numbers[0].toStdString());
-        QCOMPARE(RondaListsIn(saved), ToArray(lists));
+        QCOMPARE(RondaListsIn(saved), test::ToPortValues(lists));
     }
 
     // Each port's list ticks its own column: text from the adapter that is no Ronda number of

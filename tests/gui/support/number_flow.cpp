@@ -34,4 +34,14 @@ std::string PortSetting(const SettingTable& table, AdapterPort port, const char*
     return table.Get_Setting(std::string(catalogue::SimplePortSection(port)), key);
 }
 
+PortValues PortSettings(const SettingTable& table, const char* key) {
+    return {PortSetting(table, AdapterPort::A, key), PortSetting(table, AdapterPort::B, key),
+            PortSetting(table, AdapterPort::C, key), PortSetting(table, AdapterPort::Data, key)};
+}
+
+PortValues ToPortValues(const QStringList& list) {
+    return {list[0].toStdString(), list[1].toStdString(), list[2].toStdString(),
+            list[3].toStdString()};
+}
+
 }  // namespace r5::test

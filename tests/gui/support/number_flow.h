@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <array>
 #include <string>
 
 #include "core/model/adapter_port.h"
@@ -23,5 +25,12 @@ void Stage(QWidget& addrList, int row, const QString& number, const QString& con
 
 // The value of `key` in the simple section of `port`.
 std::string PortSetting(const SettingTable& table, AdapterPort port, const char* key);
+
+// One value for each of the ports A, B, C and the data port, in that order.
+using PortValues = std::array<std::string, 4>;
+// The value of `key` in the simple section of each port.
+PortValues PortSettings(const SettingTable& table, const char* key);
+// The first four texts of `list`.
+PortValues ToPortValues(const QStringList& list);
 
 }  // namespace r5::test
