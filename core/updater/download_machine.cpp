@@ -81,6 +81,10 @@ Outgoing DownloadMachine::OnStartOk(std::int64_t nowMs) {
 }
 
 Outgoing DownloadMachine::OnAck(std::int64_t nowMs) {
+    // An ACK to "AT@FWDL" moves nothing forward, so it must not clear the counts that bound the
+    // start and the header either: an adapter answering every "AT@FWDL" with ACK would otherwise
+    // be asked again for ever, and header refusals would never reach "0300".
+    if (state_ == SendState::Start) return {};
     DL_NakCount = 0;
     DL_RetryCount = 0;
     headerRefusals_ = 0;
@@ -100,7 +104,7 @@ Outgoing DownloadMachine::OnAck(std::int64_t nowMs) {
             DL_State = 1;
             return {};
         case SendState::Start:
-            return {};
+            break;
     }
     return {};
 }
