@@ -24,7 +24,10 @@ foreach(rule ${RULES})
     endif()
     file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
     foreach(line ${includes})
-      if(line MATCHES "#[ \t]*include[ \t]*[<\"](${forbidden})")
+      # The target keeps its opening "<" or quote, so that a pattern may name either ("<Q" is a
+      # Qt header) while a folder pattern matches both.
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*" "" target "${line}")
+      if(target MATCHES "^[<\"]?(${forbidden})")
         list(APPEND failures "${rel}: ${line}")
       endif()
     endforeach()
