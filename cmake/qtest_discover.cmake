@@ -1,5 +1,5 @@
 # Runs after a Qt Test program is built: asks it for its test functions and writes one CTest
-# entry per function, so that ctest -j runs them side by side.
+# entry per function, so that ctest -j"$(nproc)" runs them side by side.
 #   cmake -DEXE=<program> -DPREFIX=<test name prefix> -DOUT=<ctest include file> -P ...
 set(ENV{QT_QPA_PLATFORM} offscreen)
 execute_process(COMMAND "${EXE}" -functions OUTPUT_VARIABLE listing RESULT_VARIABLE rc)
