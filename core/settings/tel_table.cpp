@@ -21,6 +21,7 @@ TelTable::TelTable(std::filesystem::path telFile) : telFile_(std::move(telFile))
 
 void TelTable::Init_TelTable() {
     for (int row = 0; row < kEntries; ++row) Set_TelRow(row, std::to_string(row + 1), "");
+    loaded_ = {};
 }
 
 void TelTable::Set_TelRow(int row, const std::string& key, const std::string& value) {
@@ -68,15 +69,36 @@ void TelTable::Load_TelFile() {
     // replace the file, so the rest is not lost either.
     const auto lines = ReadLines(telFile_).lines;
     for (int k = 0; k < kEntries && k < static_cast<int>(lines.size()); ++k) {
-        if (lines[k] != kNullEntry) rows_[k].Value = Cp932ToUtf8(lines[k]);
+        if (lines[k] == kNullEntry) continue;
+        rows_[k].Value = Cp932ToUtf8(lines[k]);
+        loaded_[k] = {lines[k], rows_[k].Value};
     }
+}
+
+std::string TelTable::Saved_Line(int k) const {
+    // What nobody changed goes back as the bytes it was read from: a name that CP932 cannot
+    // decode (or that another program wrote in another code) would otherwise come back as
+    // stand-in characters. The list screen rewrites every entry with its name and the adapter's
+    // number, so a name it kept keeps its bytes even when the number beside it changed.
+    // A line break inside a value would shift every later entry: it is dropped.
+    const std::string& value = rows_[k].Value;
+    const LoadedLine& loaded = loaded_[k];
+    if (value == loaded.text) return loaded.bytes;
+    const size_t comma = value.find(',');
+    const size_t loadedComma = loaded.text.find(',');
+    if (comma != std::string::npos && loadedComma != std::string::npos &&
+        value.compare(0, comma, loaded.text, 0, loadedComma) == 0) {
+        // A comma is one byte in CP932 and never part of a two-byte character.
+        return loaded.bytes.substr(0, loaded.bytes.find(',')) +
+               Utf8ToCp932(WithoutLineBreaks(value.substr(comma)));
+    }
+    return Utf8ToCp932(WithoutLineBreaks(value));
 }
 
 bool TelTable::Save_TelFile() const {
     std::vector<std::string> lines;
     for (int k = 0; k < kEntries && !rows_[k].Key.empty(); ++k) {
-        // A line break inside a value would shift every later entry.
-        lines.push_back(Utf8ToCp932(WithoutLineBreaks(rows_[k].Value)));
+        lines.push_back(Saved_Line(k));
     }
     return WriteLinesAtomic(telFile_, lines);
 }

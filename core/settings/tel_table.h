@@ -36,7 +36,17 @@ class TelTable {
     bool Tel_Untouched = true;
 
   private:
+    // An entry as the file held it: its bytes, and the text they were read as.
+    struct LoadedLine {
+        std::string bytes;
+        std::string text;
+    };
+
+    // The line that the save writes for entry k.
+    std::string Saved_Line(int k) const;
+
     std::array<TelRow, kRows> rows_;
+    std::array<LoadedLine, kRows> loaded_;
     std::filesystem::path telFile_;
 };
 

@@ -93,6 +93,42 @@ TEST_F(TelTableTest, LoadsAndSavesTheListFile) {
     }
 }
 
+// Names that CP932 cannot decode, or that another program wrote as UTF-8, are not this program's
+// to rewrite: only what changed is encoded anew.
+TEST_F(TelTableTest, AnEntryNobodyChangedKeepsItsBytes) {
+    const std::string undecodable = "caf\x82\xFF";
+    const std::string utf8 = "\xE6\x97\xA5\xE6\x9C\xAC";  // UTF-8, not CP932
+    const std::string file = undecodable + ",0312,5\r\n" + utf8 + ",0456,\r\nold,0789,\r\n";
+    const struct {
+        const char* name;
+        std::string entries[3];  // set after the load; "*" keeps the entry as loaded
+        std::string saved;
+    } cases[] = {
+        {"nothing changed", {"*", "*", "*"}, file + "\r\n\r\n\r\n\r\n\r\n\r\n\r\n"},
+        {"the list rewritten as loaded, the first number changed and the third name",
+         {"<name>,0999,", "*", "新,0789,"},
+         undecodable + ",0999,\r\n" + utf8 + ",0456,\r\n" + Utf8ToCp932("新,0789,") +
+             "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"},
+        {"entries deleted",
+         {",,", ",,", "*"},
+         ",,\r\n,,\r\nold,0789,\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"},
+    };
+    for (const auto& c : cases) {
+        test::WriteBytes(this->file, file);
+        table.Load_TelFile();
+        for (int k = 0; k < 3; ++k) {
+            if (c.entries[k] == "*") continue;
+            std::string name;
+            table.Get_TelEntry(std::to_string(k + 1), name);
+            std::string value = c.entries[k];
+            if (value.rfind("<name>", 0) == 0) value = name + value.substr(6);
+            table.Set_TelEntry(std::to_string(k + 1), value);
+        }
+        ASSERT_TRUE(table.Save_TelFile()) << c.name;
+        EXPECT_EQ(test::ReadBytes(this->file), c.saved) << c.name;
+    }
+}
+
 TEST_F(TelTableTest, AValueNeverSplitsItsLine) {
     table.Set_TelEntry("1", "a\r\nb,1,\n");
     ASSERT_TRUE(table.Save_TelFile());
