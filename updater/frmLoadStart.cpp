@@ -57,6 +57,8 @@ frmLoadStart::frmLoadStart(UpdaterCore& core) : core_(core), flow_(core, *this) 
     auto* cmdNo = new QPushButton(QStringLiteral("いいえ(&N)"), central);
     cmdNo->setObjectName(QStringLiteral("cmdNo"));
     connect(cmdNo, &QPushButton::clicked, this, &frmLoadStart::cmdNo_Click);
+    // Outside a dialog a button answers Return only when told to.
+    for (QPushButton* button : {cmdYes, cmdNo}) button->setAutoDefault(true);
     buttons->addWidget(cmdNo);
     buttons->addStretch(1);
     layout->addLayout(buttons);

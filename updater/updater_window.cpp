@@ -52,7 +52,9 @@ QPushButton* UpdaterWindow::Add_Button(const QString& name, const QString& capti
                                        std::function<void()> handler) {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(name);
-    button->setAutoDefault(false);
+    // A button with the focus answers Return, as in any dialog; a window may still name one
+    // default button of its own.
+    button->setAutoDefault(true);
     buttons_->insertWidget(buttons_->count() - 1, button);
     if (!handler) return button;
     connect(button, &QPushButton::clicked, this, [this, handler = std::move(handler)] {

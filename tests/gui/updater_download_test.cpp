@@ -26,6 +26,16 @@ std::string Frame(int block, int length) {
 
 const Commands kWholeImage = {"AT@FWDL", Frame(1, 4086), Frame(0, 6000 - 4086), "<EOT>"};
 
+// Return on the button named `name` of `window`, as a user presses it once the button has the
+// focus.
+void PressReturn(QWidget& window, const char* name) {
+    auto* button = window.findChild<QPushButton*>(name);
+    QVERIFY(button);
+    window.activateWindow();
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Return);
+}
+
 QString Text(QWidget* window, const char* label) {
     return window->findChild<QLabel*>(label)->text();
 }
@@ -211,6 +221,59 @@ class UpdaterDownloadTest : public QObject {
         QVERIFY(f.core.serial.Get_PortName().empty());
         QVERIFY(f.Ini().find("COMﾎﾟｰﾄ=COM1\r\n") != std::string::npos);
         QVERIFY(!f.start.isVisible());
+    }
+
+    // Return presses the focused button of the windows that end the updater.
+    void returnPressesTheFocusedButton_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("USB end") << "frmLoadEnd_USB"
+                                 << "cmdEnd";
+        QTest::newRow("not connected") << "frmLoadMisetuzok"
+                                       << "cmdYes";
+        QTest::newRow("error") << "frmLoadErr"
+                               << "cmdEnd";
+    }
+    void returnPressesTheFocusedButton() {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        Chosen f(window == "frmLoadEnd_USB", [&](SimConfig& c) {
+            if (window == "frmLoadMisetuzok") c.faults["AT@FWDL"].error = true;
+            if (window == "frmLoadErr") {
+                c.download.blockFaults[0].nak = true;
+                c.download.blockFaults[0].times = 2;
+            }
+        });
+        f.Yes();
+        QWidget* shown = UpdaterFixture::Shown(window);
+        QVERIFY(shown);
+        PressReturn(*shown, button.toUtf8().constData());
+        QVERIFY(f.unloaded);
+        QVERIFY(!UpdaterFixture::Shown(window));
+    }
+
+    // Return on the error window's "再実行" and on the cable hints' "はい" as on a click.
+    void returnRetriesAndLeavesTheHints() {
+        Chosen f(false, [](SimConfig& c) {
+            c.download.blockFaults[0].nak = true;
+            c.download.blockFaults[0].times = 2;
+        });
+        f.Yes();
+        QWidget* err = UpdaterFixture::Shown("frmLoadErr");
+        QVERIFY(err);
+        bool helpLeft = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* help = QApplication::activeModalWidget();
+            QVERIFY(help);
+            PressReturn(*help, "cmdYes");
+            helpLeft = !help->isVisible();
+        });
+        PressReturn(*err, "cmdHelp");
+        QVERIFY(helpLeft);
+        f.port.sim.ClearCommands();
+        PressReturn(*err, "cmdRetry");
+        QVERIFY(!f.port.sim.Commands().empty());
+        QCOMPARE(f.port.sim.Commands().front(), std::string("AT@FWDL"));
     }
 
     // "ＨＥＬＰ" shows the cable hints modally; "はい" goes back to the error window, whose

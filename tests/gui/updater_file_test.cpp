@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListView>
+#include <QPushButton>
 #include <QtTest>
 
 #include "core/updater/program_image.h"
@@ -148,10 +149,14 @@ class UpdaterFileTest : public QObject {
         QCOMPARE(f.start.findChildren<frmSelFile*>().size(), 1);
     }
 
-    // "はい" with no image taken: the message, nothing sent, the start window stays.
+    // "はい" with no image taken: the message, nothing sent, the start window stays. Return on the
+    // focused button presses it.
     void yesBeforeAFileIsTaken() {
         UpdaterFixture& f = *f_;
-        f.Yes();
+        auto* yes = f.start.findChild<QPushButton*>("cmdYes");
+        f.start.activateWindow();
+        yes->setFocus();
+        QTest::keyClick(yes, Qt::Key_Return);
         QCOMPARE(f.toolkit.shown.size(), std::size_t{1});
         QCOMPARE(f.toolkit.shown[0].text, std::string("ファイルを選択して下さい。"));
         QCOMPARE(f.toolkit.shown[0].style, 48);

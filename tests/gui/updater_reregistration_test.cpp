@@ -5,6 +5,7 @@
 #include "tests/gui/support/updater_fixture.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QtTest>
 #include <algorithm>
 
@@ -84,6 +85,17 @@ class UpdaterReRegistrationTest : public QObject {
         QVERIFY(f.Ended());
         QVERIFY(!f.BodKept());
         QVERIFY(f.Ini().find("COMﾎﾟｰﾄ=COM1\r\n") != std::string::npos);
+    }
+
+    // Return on the focused "終了" writes back as its click does.
+    void returnPressesTheEndButton() {
+        Updated f;
+        auto* end = f.end->findChild<QPushButton*>("cmdEnd");
+        f.end->activateWindow();
+        end->setFocus();
+        QTest::keyClick(end, Qt::Key_Return);
+        QVERIFY(f.core.Restore_Done);
+        QVERIFY(f.Ended());
     }
 
     // "ATI3" unanswered: the retry window, without a message; once the adapter answers, "登録"
