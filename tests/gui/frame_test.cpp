@@ -8,7 +8,6 @@
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QIcon>
 #include <QInputMethodEvent>
@@ -76,9 +75,7 @@ double CpuSeconds() {
 }
 
 QString HelpFile() {
-    return QFileInfo(QStringLiteral(__FILE__))
-        .dir()
-        .filePath(QStringLiteral("../../settings_tool/help/R5_310.HLP"));
+    return QStringLiteral(R5_SOURCE_DIR "/settings_tool/help/R5_310.HLP");
 }
 
 }  // namespace
