@@ -36,7 +36,7 @@ void Install_InputCheck(QLineEdit* box, Toolkit& toolkit, int limit, int mode, T
         [box, texts, &toolkit, limit, mode, rule = std::move(rule)](const QString& text) {
             const QString old = texts->current != text ? texts->current : texts->before;
             const KeyRefusal refusal =
-                Check_TextChange(old.toStdString(), text.toStdString(), limit, mode);
+                Check_KeyInput(old.toStdString(), text.toStdString(), limit, mode);
             const char* message = refusal != KeyRefusal::None ? KeyRefusalMessage(refusal)
                                   : rule                      ? rule(text.toStdString())
                                                               : nullptr;
