@@ -9,8 +9,15 @@
 #include "platform/toolkit.h"
 
 namespace r5 {
+namespace {
+
+// A line edit's own default: as good as none.
+constexpr int kNoMaxLength = 32767;
+
+}  // namespace
 
 void Install_InputCheck(QLineEdit* box, Toolkit& toolkit, int limit, int mode, TextRule rule) {
+    box->setMaxLength(kNoMaxLength);
     // The text before a user's change. textEdited may come before or after the textChanged of
     // the same change, and a change undone inside textEdited is still announced afterwards with
     // the refused text, so the tracker reads the box rather than the signal.
@@ -29,7 +36,7 @@ void Install_InputCheck(QLineEdit* box, Toolkit& toolkit, int limit, int mode, T
         [box, texts, &toolkit, limit, mode, rule = std::move(rule)](const QString& text) {
             const QString old = texts->current != text ? texts->current : texts->before;
             const KeyRefusal refusal =
-                Check_TextChange(old.toStdString(), text.toStdString(), limit, mode);
+                Check_KeyInput(old.toStdString(), text.toStdString(), limit, mode);
             const char* message = refusal != KeyRefusal::None ? KeyRefusalMessage(refusal)
                                   : rule                      ? rule(text.toStdString())
                                                               : nullptr;

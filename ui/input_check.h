@@ -1,6 +1,8 @@
 // Installs the key filter's checks on a text box for every change of its text: typed keys,
 // paste, drag and drop and the input method. A refused change is undone and its message shown
-// (style 48, title "エラーメッセージ").
+// (style 48, title "エラーメッセージ"). The check is the box's only length limit: a maximum
+// length of the box itself would cut a key or a paste short, without a word, before the check
+// sees it, so installing the check lifts it.
 #pragma once
 
 #include <functional>

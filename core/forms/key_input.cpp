@@ -1,6 +1,7 @@
 #include "core/forms/key_input.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace r5 {
 namespace {
@@ -32,15 +33,8 @@ KeyRefusal LengthRefusal(std::size_t textLength, int limit) {
 
 }  // namespace
 
-KeyCheck Check_KeyInput(int key, std::size_t textLength, int limit, int mode) {
-    if (key == kKeyBackspace || key == kKeyEnter) return {key, KeyRefusal::None};
-    KeyRefusal refusal = CharRefusal(static_cast<char32_t>(key), mode);
-    if (refusal == KeyRefusal::None) refusal = LengthRefusal(textLength, limit);
-    return {refusal == KeyRefusal::None ? key : 0, refusal};
-}
-
-KeyRefusal Check_TextChange(const std::string& oldText, const std::string& newText, int limit,
-                            int mode) {
+KeyRefusal Check_KeyInput(const std::string& oldText, const std::string& newText, int limit,
+                          int mode) {
     const std::u32string before = Decode(oldText);
     const std::u32string after = Decode(newText);
     // The inserted characters lie between the common head and the common tail.

@@ -1,9 +1,8 @@
-// The input check of the text boxes: digits only (mode 0), any character (mode 1) or printable
-// IA5 characters (kModeIA5), and a length limit. A key is refused when the text already holds
-// `limit` characters, so a box never holds more than `limit`.
+// The key filter of the text boxes: digits only (mode 0), any character (mode 1) or printable
+// IA5 characters (kModeIA5), and a length limit. A character is refused when the text already
+// holds `limit` characters, so a box never holds more than `limit`.
 #pragma once
 
-#include <cstddef>
 #include <string>
 
 namespace r5 {
@@ -14,23 +13,14 @@ enum class KeyRefusal { None, NotDigit, NotIA5, TooLong };
 // character would end or break it.
 inline constexpr int kModeIA5 = 2;
 
-struct KeyCheck {
-    int key;             // the key to use; 0 drops it
-    KeyRefusal refusal;  // why it was dropped
-};
-
-inline constexpr int kKeyBackspace = 8;
-inline constexpr int kKeyEnter = 13;
-
-// Decides on one typed key (its character code) for a text of `textLength` characters.
-KeyCheck Check_KeyInput(int key, std::size_t textLength, int limit, int mode);
-
-// Decides on any change of a box's text (typing, paste, drag and drop, input method) as if the
-// inserted characters had been typed one by one: the same messages and limits as the keys. An
-// inserted backspace or carriage return is a character of the text, not the key, and is checked
-// as one. Texts are UTF-8; lengths count characters. A whole text is checked as a change from "".
-KeyRefusal Check_TextChange(const std::string& oldText, const std::string& newText, int limit,
-                            int mode);
+// Decides on a change of a box's text (a typed key, a paste, drag and drop, the input method) as
+// if the inserted characters had been typed one by one, so a paste meets the same messages and
+// limits as the keys. A change that only deletes passes, as backspace does, also at the limit;
+// an inserted backspace or carriage return is a character of the text, not the key, and is
+// checked as one. Texts are UTF-8; lengths count characters. A whole text is checked as a change
+// from "".
+KeyRefusal Check_KeyInput(const std::string& oldText, const std::string& newText, int limit,
+                          int mode);
 
 // The message of a refusal ("" for None); shown with style 48 and kInputErrorTitle.
 const char* KeyRefusalMessage(KeyRefusal refusal);

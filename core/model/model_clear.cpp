@@ -84,38 +84,11 @@ void Clear_RondaIn(SettingsModel& m) {
     ZeroAll(m.Ronda_RingNo, m.PortA_RondaIn, m.PortB_RondaIn, m.PortC_RondaIn, m.DataPort_RondaIn);
 }
 
-void Clear_RondaOutA(SettingsModel& m) {
-    ClearRondaOut(m, 'A');
-}
-void Clear_RondaOutB(SettingsModel& m) {
-    ClearRondaOut(m, 'B');
-}
-void Clear_RondaOutC(SettingsModel& m) {
-    ClearRondaOut(m, 'C');
-}
 void Clear_RondaOutD(SettingsModel& m) {
     ClearRondaOut(m, 'D');
 }
-void Clear_SubAddrA(SettingsModel& m) {
-    ClearSubAddr(m, 'A');
-}
-void Clear_SubAddrB(SettingsModel& m) {
-    ClearSubAddr(m, 'B');
-}
-void Clear_SubAddrC(SettingsModel& m) {
-    ClearSubAddr(m, 'C');
-}
 void Clear_SubAddrD(SettingsModel& m) {
     ClearSubAddr(m, 'D');
-}
-void Clear_AddrA(SettingsModel& m) {
-    ClearAddr(m, 'A');
-}
-void Clear_AddrB(SettingsModel& m) {
-    ClearAddr(m, 'B');
-}
-void Clear_AddrC(SettingsModel& m) {
-    ClearAddr(m, 'C');
 }
 void Clear_AddrD(SettingsModel& m) {
     ClearAddr(m, 'D');
@@ -128,16 +101,6 @@ void Clear_GlobalAnswer(SettingsModel& m) {
 
 void Clear_CommonAddr(SettingsModel& m) {
     ZeroAll(m.Addr_DialinNo, m.Addr_ExtNo);
-}
-
-void Clear_AnalogA(SettingsModel& m) {
-    ClearAnalog(m, 'A');
-}
-void Clear_AnalogB(SettingsModel& m) {
-    ClearAnalog(m, 'B');
-}
-void Clear_AnalogC(SettingsModel& m) {
-    ClearAnalog(m, 'C');
 }
 
 void Clear_AnalogCommon(SettingsModel& m) {

@@ -1,5 +1,8 @@
 // The clear procedures: each resets the groups and texts of one part of the settings model (all
-// elements 0, texts empty). A screen calls the one for its groups before it stores a registration.
+// elements 0, texts empty). Clear_Model runs before a full read of the adapter, and a packet clear
+// before its packet read. A screen that stores one choice of a group has the whole group set by
+// Record_Choice; the screens that store whole lists of texts (the common addresses, the
+// abbreviated numbers, the common packet parameters) clear them first.
 #pragma once
 
 #include <string>
@@ -14,23 +17,11 @@ void Clear_Model(SettingsModel& model, const std::string& FW_Major);
 
 void Clear_NumDistinct(SettingsModel& model);
 void Clear_RondaIn(SettingsModel& model);
-void Clear_RondaOutA(SettingsModel& model);
-void Clear_RondaOutB(SettingsModel& model);
-void Clear_RondaOutC(SettingsModel& model);
 void Clear_RondaOutD(SettingsModel& model);
-void Clear_SubAddrA(SettingsModel& model);
-void Clear_SubAddrB(SettingsModel& model);
-void Clear_SubAddrC(SettingsModel& model);
 void Clear_SubAddrD(SettingsModel& model);
-void Clear_AddrA(SettingsModel& model);
-void Clear_AddrB(SettingsModel& model);
-void Clear_AddrC(SettingsModel& model);
 void Clear_AddrD(SettingsModel& model);
 void Clear_GlobalAnswer(SettingsModel& model);
 void Clear_CommonAddr(SettingsModel& model);
-void Clear_AnalogA(SettingsModel& model);
-void Clear_AnalogB(SettingsModel& model);
-void Clear_AnalogC(SettingsModel& model);
 void Clear_AnalogCommon(SettingsModel& model);
 void Clear_DataCallerId(SettingsModel& model);
 void Clear_ShortDial(SettingsModel& model);

@@ -26,8 +26,8 @@ void Clear_PortData(UpdaterCore& u, char port) {
             g.IncomingCheckNo, g.RondaOut, g.RondaIn);
 }
 
-// Unlike the settings tool's, the forwarding announcement stays: Clear_TransferNumbers has it.
-void Clear_AnalogCommon(UpdaterCore& u) {
+// Clear_AnalogCommon but for the forwarding announcement, which Clear_TransferNumbers has.
+void Clear_AnalogCommonButTalkie(UpdaterCore& u) {
     SettingsModel& m = u.model;
     ZeroAll(&m.Common_ThreeWayCall, &m.Common_CallTransfer, &m.Common_TalkingTransfer,
             &m.Common_Extension, &m.Common_PriorityPort);
@@ -57,7 +57,7 @@ void With_Profile(UpdaterCore& u, int profile, const std::function<void()>& use)
     std::swap(u.model.Pkt_Profile, record);
 }
 
-void Clear_PacketProfile(UpdaterCore& u) {
+void Clear_AllPacketProfiles(UpdaterCore& u) {
     u.Pkt_Profiles.fill(PktProfile{});
 }
 
@@ -68,7 +68,7 @@ void Clear_AllBuffers(UpdaterCore& u) {
     Clear_PortData(u, 'A');
     Clear_PortData(u, 'B');
     Clear_PortData(u, 'C');
-    Clear_AnalogCommon(u);
+    Clear_AnalogCommonButTalkie(u);
     Clear_TransferNumbers(u);
     Clear_PortData(u, 'D');
     Clear_ShortDial(m);

@@ -14,7 +14,7 @@ struct UpdaterCore;
 bool Read_PacketParams(UpdaterCore& u, int profile);
 
 // Clears all ten records of Pkt_Profiles.
-void Clear_PacketProfile(UpdaterCore& u);
+void Clear_AllPacketProfiles(UpdaterCore& u);
 
 // Runs `use` while record `profile` (0 to 9) of Pkt_Profiles stands in the model's one profile
 // record, through which the packet reader and the setting catalogue reach a PAD profile.

@@ -86,7 +86,7 @@ bool Read_TAParams(UpdaterCore& u) {
     if (u.Model_TypeOld == 2) {
         Clear_PacketCommon(u.model);
         if (Read_PacketParams(u, -1)) return true;
-        Clear_PacketProfile(u);
+        Clear_AllPacketProfiles(u);
         for (int profile = 0; profile < UpdaterCore::kProfiles; ++profile) {
             if (Read_PacketParams(u, profile)) return true;
         }

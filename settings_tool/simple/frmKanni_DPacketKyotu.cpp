@@ -149,7 +149,7 @@ void frmKanni_DPacketKyotu::cmdAdd_Click() {
 // and send the rest as a command of its own.
 bool frmKanni_DPacketKyotu::Check_AnswerInfo() {
     const KeyRefusal refusal =
-        Check_TextChange("", txtChakInform->text().toStdString(), kAnswerInfoLimit, kModeIA5);
+        Check_KeyInput("", txtChakInform->text().toStdString(), kAnswerInfoLimit, kModeIA5);
     if (refusal == KeyRefusal::None) return true;
     core.toolkit.MsgBox(KeyRefusalMessage(refusal), MB_OK | MB_ICONEXCLAMATION, kInputErrorTitle);
     tabs_.Widget()->setCurrentIndex(kTextsTab);

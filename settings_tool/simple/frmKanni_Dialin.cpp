@@ -49,7 +49,6 @@ frmKanni_Dialin::frmKanni_Dialin(R5Core& core, QWidget* opener, int entry)
     form->addRow(label1, cmbMotoAdd);
     txtSakiAdd = new QLineEdit(this);
     txtSakiAdd->setObjectName(QStringLiteral("txtSakiAdd"));
-    txtSakiAdd->setMaxLength(32);
     txtSakiAdd->setAttribute(Qt::WA_InputMethodEnabled, false);
     Install_InputCheck(txtSakiAdd, 32, 0);
     auto* label2 = new QLabel(QStringLiteral("着信転送先番号"), this);

@@ -85,7 +85,7 @@ void frmKanni_PortAdd::cmdAdd_Click() {
     const QString shown = cmbMyAddress->currentText();
     const std::string own = shown == kNone ? std::string() : shown.toStdString();
     // Digits typed after "設定なし" pass the key filter one by one; such a text is no number.
-    if (Check_TextChange("", own, kMaxNumber, 0) != KeyRefusal::None) {
+    if (Check_KeyInput("", own, kMaxNumber, 0) != KeyRefusal::None) {
         core.toolkit.MsgBox(KeyRefusalMessage(KeyRefusal::NotDigit), MB_OK | MB_ICONEXCLAMATION,
                             kInputErrorTitle);
         return;

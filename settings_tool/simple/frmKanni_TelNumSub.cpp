@@ -13,11 +13,9 @@
 namespace r5 {
 namespace {
 
-QLineEdit* AddBox(QFormLayout* form, const char* name, const QString& label, int maxLength,
-                  QWidget* parent) {
+QLineEdit* AddBox(QFormLayout* form, const char* name, const QString& label, QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QString::fromUtf8(name));
-    box->setMaxLength(maxLength);
     form->addRow(new QLabel(label, parent), box);
     return box;
 }
@@ -39,14 +37,12 @@ frmKanni_TelNumSub::frmKanni_TelNumSub(R5Core& core, frmKanni_TelNum& list, Mode
     setObjectName(QStringLiteral("frmKanni_TelNumSub"));
     auto* form = new QFormLayout;
     Body()->addLayout(form);
-    // The name box takes twice the characters that the check lets through.
-    txtYouName = AddBox(form, "txtYouName", QStringLiteral("相手の名前 :"), 40, this);
+    txtYouName = AddBox(form, "txtYouName", QStringLiteral("相手の名前 :"), this);
     Install_InputCheck(txtYouName, 20, 1, NameRule);
-    txtYouAddress = AddBox(form, "txtYouAddress", QStringLiteral("相手アドレス :"), 32, this);
+    txtYouAddress = AddBox(form, "txtYouAddress", QStringLiteral("相手アドレス :"), this);
     txtYouAddress->setAttribute(Qt::WA_InputMethodEnabled, false);
     Install_InputCheck(txtYouAddress, 32, 0);
-    txtYouSubAddress =
-        AddBox(form, "txtYouSubAddress", QStringLiteral("相手サブアドレス :"), 19, this);
+    txtYouSubAddress = AddBox(form, "txtYouSubAddress", QStringLiteral("相手サブアドレス :"), this);
     txtYouSubAddress->setAttribute(Qt::WA_InputMethodEnabled, false);
     Install_InputCheck(txtYouSubAddress, 19, 0);
     connect(txtYouName, &QLineEdit::textChanged, this, [this] { Check_TelNumInput(); });

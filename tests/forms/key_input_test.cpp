@@ -2,56 +2,56 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+#include <string>
+
 namespace r5 {
 namespace {
 
-struct KeyCase {
-    int key;
-    std::size_t length;
+struct ChangeCase {
+    std::string before;
+    std::string after;
     int limit;
     int mode;
     KeyRefusal refusal;
 };
 
-TEST(CheckKeyInput, AcceptsOrDropsByModeAndLimit) {
-    const KeyCase cases[] = {
-        {'5', 0, 3, 0, KeyRefusal::None},
-        {'A', 0, 3, 0, KeyRefusal::NotDigit},
-        {'A', 0, 3, 1, KeyRefusal::None},
-        {'/', 0, 3, 0, KeyRefusal::NotDigit},  // just below '0'
-        {':', 0, 3, 0, KeyRefusal::NotDigit},  // just above '9'
-        {'9', 2, 3, 0, KeyRefusal::None},      // the last character that fits
-        {'9', 3, 3, 0, KeyRefusal::TooLong},   // text already holds `limit` characters
-        {'x', 3, 3, 1, KeyRefusal::TooLong},
-        {'x', 3, 3, 0, KeyRefusal::NotDigit},  // the digit test comes first
-        {kKeyBackspace, 3, 3, 0, KeyRefusal::None},
-        {kKeyEnter, 3, 3, 0, KeyRefusal::None},
-        {kKeyBackspace, 9, 3, 1, KeyRefusal::None},
-        // Printable IA5: blank to tilde.
-        {' ', 0, 128, kModeIA5, KeyRefusal::None},
-        {'~', 127, 128, kModeIA5, KeyRefusal::None},
-        {31, 0, 128, kModeIA5, KeyRefusal::NotIA5},
-        {127, 0, 128, kModeIA5, KeyRefusal::NotIA5},     // DEL
-        {0xFF71, 0, 128, kModeIA5, KeyRefusal::NotIA5},  // half-width kana
-        {'A', 128, 128, kModeIA5, KeyRefusal::TooLong},
-        {kKeyBackspace, 128, 128, kModeIA5, KeyRefusal::None},
-    };
-    for (const KeyCase& c : cases) {
-        const KeyCheck check = Check_KeyInput(c.key, c.length, c.limit, c.mode);
-        EXPECT_EQ(check.refusal, c.refusal) << "key " << c.key << " length " << c.length;
-        EXPECT_EQ(check.key, c.refusal == KeyRefusal::None ? c.key : 0) << "key " << c.key;
+void ExpectRefusals(std::span<const ChangeCase> cases) {
+    for (const ChangeCase& c : cases) {
+        EXPECT_EQ(Check_KeyInput(c.before, c.after, c.limit, c.mode), c.refusal)
+            << c.before << " -> " << c.after;
     }
 }
 
-struct ChangeCase {
-    const char* before;
-    const char* after;
-    int limit;
-    int mode;
-    KeyRefusal refusal;
-};
+// A typed key is the change from a text to the text with the key's character added.
+TEST(CheckKeyInput, TypedKeysByModeAndLimit) {
+    const ChangeCase cases[] = {
+        {"", "5", 3, 0, KeyRefusal::None},
+        {"", "A", 3, 0, KeyRefusal::NotDigit},
+        {"", "A", 3, 1, KeyRefusal::None},
+        {"", "/", 3, 0, KeyRefusal::NotDigit},       // just below '0'
+        {"", ":", 3, 0, KeyRefusal::NotDigit},       // just above '9'
+        {"12", "129", 3, 0, KeyRefusal::None},       // the last character that fits
+        {"123", "1239", 3, 0, KeyRefusal::TooLong},  // text already holds `limit` characters
+        {"abc", "abcx", 3, 1, KeyRefusal::TooLong},
+        {"123", "123x", 3, 0, KeyRefusal::NotDigit},  // the digit test comes first
+        // Backspace deletes and Enter changes nothing: both pass, also at the limit.
+        {"123", "12", 3, 0, KeyRefusal::None},
+        {"123", "123", 3, 0, KeyRefusal::None},
+        {"abcdefghi", "abcdefgh", 3, 1, KeyRefusal::None},
+        // Printable IA5: blank to tilde.
+        {"", " ", 128, kModeIA5, KeyRefusal::None},
+        {std::string(127, 'x'), std::string(127, 'x') + "~", 128, kModeIA5, KeyRefusal::None},
+        {"", "\x1f", 128, kModeIA5, KeyRefusal::NotIA5},
+        {"", "\x7f", 128, kModeIA5, KeyRefusal::NotIA5},  // DEL
+        {"", "ｱ", 128, kModeIA5, KeyRefusal::NotIA5},     // half-width kana
+        {std::string(128, 'x'), std::string(128, 'x') + "A", 128, kModeIA5, KeyRefusal::TooLong},
+        {std::string(128, 'x'), std::string(127, 'x'), 128, kModeIA5, KeyRefusal::None},
+    };
+    ExpectRefusals(cases);
+}
 
-TEST(CheckTextChange, PastesAndDropsFollowTheKeyRules) {
+TEST(CheckKeyInput, PastesAndDropsFollowTheKeyRules) {
     const ChangeCase cases[] = {
         {"12", "123", 3, 0, KeyRefusal::None},      // typed
         {"", "123", 3, 0, KeyRefusal::None},        // pasted, fits exactly
@@ -79,24 +79,19 @@ TEST(CheckTextChange, PastesAndDropsFollowTheKeyRules) {
         {"", "ABC ~!", 128, kModeIA5, KeyRefusal::None},
         {"", "ｱ", 128, kModeIA5, KeyRefusal::NotIA5},
     };
-    for (const ChangeCase& c : cases) {
-        EXPECT_EQ(Check_TextChange(c.before, c.after, c.limit, c.mode), c.refusal)
-            << c.before << " -> " << c.after;
-    }
+    ExpectRefusals(cases);
 }
 
 // Pastes against the IA5 box's limit of 128 characters: whole texts are checked as pasted into
 // an empty box.
-TEST(CheckTextChange, IA5TextUpToItsLimit) {
-    EXPECT_EQ(Check_TextChange("", std::string(128, 'x'), 128, kModeIA5), KeyRefusal::None);
-    EXPECT_EQ(Check_TextChange("", std::string(200, 'x'), 128, kModeIA5), KeyRefusal::TooLong);
-    EXPECT_EQ(Check_TextChange(std::string(100, 'x'), std::string(129, 'x'), 128, kModeIA5),
+TEST(CheckKeyInput, IA5TextUpToItsLimit) {
+    EXPECT_EQ(Check_KeyInput("", std::string(128, 'x'), 128, kModeIA5), KeyRefusal::None);
+    EXPECT_EQ(Check_KeyInput("", std::string(200, 'x'), 128, kModeIA5), KeyRefusal::TooLong);
+    EXPECT_EQ(Check_KeyInput(std::string(100, 'x'), std::string(129, 'x'), 128, kModeIA5),
               KeyRefusal::TooLong);
     // The first character refused decides.
-    EXPECT_EQ(Check_TextChange("", std::string(150, 'x') + "\r", 128, kModeIA5),
-              KeyRefusal::TooLong);
-    EXPECT_EQ(Check_TextChange("", "\r" + std::string(150, 'x'), 128, kModeIA5),
-              KeyRefusal::NotIA5);
+    EXPECT_EQ(Check_KeyInput("", std::string(150, 'x') + "\r", 128, kModeIA5), KeyRefusal::TooLong);
+    EXPECT_EQ(Check_KeyInput("", "\r" + std::string(150, 'x'), 128, kModeIA5), KeyRefusal::NotIA5);
 }
 
 TEST(KeyRefusalMessage, GivesTheFilterTexts) {

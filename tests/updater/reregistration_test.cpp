@@ -164,7 +164,7 @@ class UpdateOnSim {
         if (u.Model_TypeOld == 2) {
             Clear_PacketCommon(u.model);
             ASSERT_FALSE(Read_PacketParams(u, -1));
-            Clear_PacketProfile(u);
+            Clear_AllPacketProfiles(u);
             for (int n = 0; n < UpdaterCore::kProfiles; ++n) ASSERT_FALSE(Read_PacketParams(u, n));
         }
         ASSERT_FALSE(Read_PortNumbers(u));

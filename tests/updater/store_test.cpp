@@ -226,14 +226,14 @@ TEST(UpdaterModelTest, ReadsTenProfilesIntoTenRecords) {
         for (int p = 0; p < 10; ++p) a.profiles[p][2] = p % 2;  // echo
     });
     ASSERT_TRUE(s.OpenCom1());
-    Clear_PacketProfile(s.core);
+    Clear_AllPacketProfiles(s.core);
     for (int p = 0; p < UpdaterCore::kProfiles; ++p) ASSERT_FALSE(Read_PacketParams(s.core, p));
     for (int p = 0; p < UpdaterCore::kProfiles; ++p) {
         EXPECT_EQ(s.core.Pkt_Profiles[p].Echo[p % 2], 1) << p;
         EXPECT_EQ(s.core.Pkt_Profiles[p].Echo[1 - p % 2], 0) << p;
     }
     EXPECT_EQ(s.core.model.Pkt_Profile.Echo, (OneHot<2>{}));
-    Clear_PacketProfile(s.core);
+    Clear_AllPacketProfiles(s.core);
     for (const PktProfile& p : s.core.Pkt_Profiles) EXPECT_EQ(p.Echo, (OneHot<2>{}));
 }
 
