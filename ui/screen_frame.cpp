@@ -1,5 +1,6 @@
 #include "ui/screen_frame.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -56,8 +57,35 @@ QWidget* ScreenFrame::Main_Window() const {
 }
 
 void ScreenFrame::Open() {
+    // A second click on an entry whose screen stayed open (beside its opener, after a failed
+    // load) must neither stack a copy nor ask the adapter again.
+    if (ScreenFrame* twin = Open_Twin()) {
+        twin->Bring_To_Front();
+        deleteLater();
+        return;
+    }
+    loaded_ = true;
     Load();
     show();
+}
+
+ScreenFrame* ScreenFrame::Open_Twin() const {
+    // Only a named screen has a twin.
+    if (objectName().isEmpty()) return nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* screen = qobject_cast<ScreenFrame*>(window);
+        if (screen && screen != this && screen->loaded_ && &screen->core == &core &&
+            screen->objectName() == objectName()) {
+            return screen;
+        }
+    }
+    return nullptr;
+}
+
+void ScreenFrame::Bring_To_Front() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
 }
 
 void ScreenFrame::Open_Modal() {
@@ -165,6 +193,7 @@ void ScreenFrame::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    loaded_ = false;
     Form_Unload();
     event->accept();
 }

@@ -4,7 +4,8 @@
 // button, and the registration pattern.
 //
 // A screen builds its controls in its constructor (into Body() and by Add_Button), then the opener
-// calls Open() (modeless) or Open_Modal(). Screens delete themselves when closed.
+// calls Open() (modeless) or Open_Modal(). Screens delete themselves when closed. A screen is
+// known by its object name, and is open at most once.
 #pragma once
 
 #include <QDialog>
@@ -61,6 +62,8 @@ class ScreenFrame : public QDialog {
     ScreenFrame(R5Core& core, QWidget* opener, FrameConfig config);
 
     // Form_Load: centre, the main window's icon, Form_Fill, hide the opener, show modeless.
+    // When a screen of the same name is already open over the same core, that window comes to
+    // the front instead, and this one, never loaded, is deleted.
     void Open();
     // The same, shown modal: returns when the screen has closed (it is deleted by then).
     void Open_Modal();
@@ -132,11 +135,15 @@ class ScreenFrame : public QDialog {
   private:
     void Load();
     void Update_Caption();
+    // The loaded screen of this one's name, other than this one; null when there is none.
+    ScreenFrame* Open_Twin() const;
+    void Bring_To_Front();
 
     FrameConfig config_;
     QPointer<QWidget> opener_;
     QPointer<QAbstractButton> escapeButton_;
     bool keepOpener_ = false;
+    bool loaded_ = false;  // from Open until its close is accepted
     QBoxLayout* body_;
     QBoxLayout* buttons_;
 };

@@ -1,5 +1,6 @@
 #include "settings_tool/simple/frmKanni_AddrList.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -7,7 +8,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -53,6 +56,55 @@ QString FromStd(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// Draws the rows of the lists it serves at one height, that of a line holding every kind of
+// character they show. A text that falls back to another font (the Japanese entry names) would
+// otherwise make its own row taller, and lists side by side would drift apart row by row.
+class LevelRows : public QStyledItemDelegate {
+  public:
+    LevelRows(QString sample, QObject* parent)
+        : QStyledItemDelegate(parent), sample_(std::move(sample)) {}
+
+    // The rows' height in the font of `option`.
+    int Height(const QStyleOptionViewItem& option) const {
+        QStyleOptionViewItem line = option;
+        line.features |= QStyleOptionViewItem::HasDisplay;
+        line.text = sample_;
+        const QWidget* view = option.widget;
+        const QStyle* style = view ? view->style() : QApplication::style();
+        return style->sizeFromContents(QStyle::CT_ItemViewItem, &line, {}, view).height();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), Height(option)};
+    }
+
+  private:
+    const QString sample_;
+};
+
+// A list box of a fixed number of lines, never shorter than all of them with room for a
+// horizontal scroll bar below: lists side by side then never scroll, so they cannot scroll apart.
+class AllLinesList : public QListWidget {
+  public:
+    AllLinesList(int lines, LevelRows* rows, QWidget* parent)
+        : QListWidget(parent), lines_(lines), rows_(rows) {
+        setItemDelegate(rows);
+    }
+
+    QSize minimumSizeHint() const override {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        QSize size = QListWidget::minimumSizeHint();
+        size.setHeight(std::max(size.height(), lines_ * rows_->Height(option) + 2 * frameWidth() +
+                                                   horizontalScrollBar()->sizeHint().height()));
+        return size;
+    }
+
+  private:
+    const int lines_;
+    const LevelRows* rows_;
+};
+
 }  // namespace
 
 ScreenFrame* frmKanni_AddrList::Create(R5Core& core, QWidget* opener) {
@@ -81,10 +133,14 @@ frmKanni_AddrList::frmKanni_AddrList(R5Core& core, QWidget* opener)
     grid->addWidget(new QLabel(QStringLiteral("Ｎｏ．"), this), 0, 0);
     grid->addWidget(new QLabel(QStringLiteral("通知／着信番号"), this), 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("変換番号"), this), 0, 2);
-    lstAddress = new QListWidget(this);
+    // Each conversion number stands beside its entry: both lists take the screen's font and one
+    // row height, and show every row.
+    auto* levelRows =
+        new LevelRows(Name(0) + Name(kEntries - 1) + QStringLiteral("｜0123456789"), this);
+    lstAddress = new AllLinesList(kEntries, levelRows, this);
     lstAddress->setObjectName(QStringLiteral("lstAddress"));
     grid->addWidget(lstAddress, 1, 0, 1, 2);
-    lstNaisenBango = new QListWidget(this);
+    lstNaisenBango = new AllLinesList(kEntries, levelRows, this);
     lstNaisenBango->setObjectName(QStringLiteral("lstNaisenBango"));
     grid->addWidget(lstNaisenBango, 1, 2);
     grid->setColumnStretch(1, 2);

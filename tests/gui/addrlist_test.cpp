@@ -2,11 +2,13 @@
 // commands of a registration, and every carry-over of a new, changed or deleted number into the
 // own numbers, the forwarding sources, the incoming-check lists and the global answer, each
 // checked in the table, the adapter's listings and "R5.INI".
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "core/forms/form_texts.h"
@@ -68,6 +70,42 @@ QWidget* Open(GuiFixture& f) {
     if (!test::Started(f)) return nullptr;
     return test::OpenEntry(f, 8, "frmKanni_AddrList");
 }
+
+// The rows of `list` as they stand on the screen.
+std::vector<QRect> RowsOnScreen(const QListWidget* list) {
+    std::vector<QRect> rows;
+    for (int r = 0; r < list->count(); ++r) {
+        const QRect rect = list->visualItemRect(list->item(r));
+        rows.emplace_back(list->viewport()->mapToGlobal(rect.topLeft()), rect.size());
+    }
+    return rows;
+}
+
+// Each row of `numbers` stands level with the same row of `entries`: same top, same height.
+bool RowsLevel(const QListWidget* entries, const QListWidget* numbers) {
+    const std::vector<QRect> left = RowsOnScreen(entries);
+    const std::vector<QRect> right = RowsOnScreen(numbers);
+    if (left.size() != right.size()) return false;
+    for (std::size_t r = 0; r < left.size(); ++r) {
+        if (left[r].top() != right[r].top() || left[r].height() != right[r].height()) {
+            qWarning("row %zu: entry at %d height %d, conversion number at %d height %d", r,
+                     left[r].top(), left[r].height(), right[r].top(), right[r].height());
+            return false;
+        }
+    }
+    return true;
+}
+
+// The application's font for as long as it lives.
+struct AppFont {
+    explicit AppFont(qreal scale) : saved(QApplication::font()) {
+        QFont font = saved;
+        font.setPointSizeF(saved.pointSizeF() * scale);
+        QApplication::setFont(font);
+    }
+    ~AppFont() { QApplication::setFont(saved); }
+    const QFont saved;
+};
 
 std::string Common(const SettingTable& t, const char* key) {
     return t.Get_Setting(std::string(catalogue::kCommonSection), key);
@@ -504,6 +542,53 @@ class AddrListTest : public QObject {
         QVERIFY(screen);
         QCOMPARE(screen->findChild<QListWidget*>("lstNaisenBango")->item(2)->text(),
                  QStringLiteral("22"));
+    }
+
+    // Each conversion number stands beside its own entry, at the usual font and at a large one,
+    // whichever row is chosen, and when one entry's text needs a taller line (as a text that
+    // falls back to another font does). Neither list can scroll away from the other.
+    void conversionNumbersStandBesideTheirEntries_data() {
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("usual font") << 1.0;
+        QTest::newRow("large font") << 2.5;
+    }
+    void conversionNumbersStandBesideTheirEntries() {
+        QFETCH(qreal, scale);
+        const AppFont font(scale);
+        GuiFixture f;
+        f.port.sim.WithSettings([](sim::AdapterSettings& s) {
+            s.addrNumber = {"0312345678", "0312345679", "", "0312345681",
+                            "0312345682", "",           "", "0312345685"};
+            s.addrExtension = {"1234", "", "", "", "21", "", "", "7"};
+        });
+        QWidget* screen = Open(f);
+        QVERIFY(screen);
+        auto* lstAddress = screen->findChild<QListWidget*>("lstAddress");
+        auto* lstNaisenBango = screen->findChild<QListWidget*>("lstNaisenBango");
+        QCOMPARE(lstNaisenBango->item(4)->text(), QStringLiteral("21"));
+        QCOMPARE(lstNaisenBango->item(7)->text(), QStringLiteral("7"));
+        QCOMPARE(lstAddress->font(), lstNaisenBango->font());
+        QVERIFY(RowsLevel(lstAddress, lstNaisenBango));
+
+        // Choosing the last row in either list and back, or scrolling either list to its end,
+        // keeps them level.
+        lstAddress->setCurrentRow(7);
+        QVERIFY(RowsLevel(lstAddress, lstNaisenBango));
+        lstNaisenBango->setCurrentRow(0);
+        QVERIFY(RowsLevel(lstAddress, lstNaisenBango));
+        lstNaisenBango->setCurrentRow(7);
+        QVERIFY(RowsLevel(lstAddress, lstNaisenBango));
+        for (const QListWidget* list : {lstAddress, lstNaisenBango}) {
+            list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+            QVERIFY(RowsLevel(lstAddress, lstNaisenBango));
+            list->verticalScrollBar()->setValue(0);
+            QVERIFY(RowsLevel(lstAddress, lstNaisenBango));
+        }
+
+        QFont taller = lstAddress->font();
+        taller.setPointSizeF(taller.pointSizeF() * 2);
+        lstAddress->item(3)->setFont(taller);
+        QVERIFY(RowsLevel(lstAddress, lstNaisenBango));
     }
 
     void hintWhileTheNumberHasTheFocus() {
