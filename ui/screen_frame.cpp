@@ -70,12 +70,14 @@ void ScreenFrame::Open() {
 }
 
 ScreenFrame* ScreenFrame::Open_Twin() const {
-    // Only a named screen has a twin.
+    // Only a named screen has a twin. A screen made for one port of several carries that port in
+    // its title: the last number of port B is not the window of port A.
     if (objectName().isEmpty()) return nullptr;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         auto* screen = qobject_cast<ScreenFrame*>(window);
         if (screen && screen != this && screen->loaded_ && &screen->core == &core &&
-            screen->objectName() == objectName()) {
+            screen->objectName() == objectName() &&
+            screen->config_.formTitle == config_.formTitle) {
             return screen;
         }
     }

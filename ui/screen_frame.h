@@ -5,7 +5,7 @@
 //
 // A screen builds its controls in its constructor (into Body() and by Add_Button), then the opener
 // calls Open() (modeless) or Open_Modal(). Screens delete themselves when closed. A screen is
-// known by its object name, and is open at most once.
+// known by its object name and its title, and is open at most once.
 #pragma once
 
 #include <QDialog>
@@ -62,8 +62,8 @@ class ScreenFrame : public QDialog {
     ScreenFrame(R5Core& core, QWidget* opener, FrameConfig config);
 
     // Form_Load: centre, the main window's icon, Form_Fill, hide the opener, show modeless.
-    // When a screen of the same name is already open over the same core, that window comes to
-    // the front instead, and this one, never loaded, is deleted.
+    // When a screen of the same name and title is already open over the same core, that window
+    // comes to the front instead, and this one, never loaded, is deleted.
     void Open();
     // The same, shown modal: returns when the screen has closed (it is deleted by then).
     void Open_Modal();

@@ -164,6 +164,28 @@ class SingleWindowTest : public QObject {
         QVERIFY(f.CommandsSinceStartUp().size() > sent);
         QCOMPARE(f.toolkit.CountShown(kCmdFailedMsg), 1);
     }
+
+    // The last number of another port is another window: port A's, left open after a failed
+    // reading, does not stand in for port B's, and comes to the front when port A is asked again.
+    void eachPortHasItsOwnLastNumber() {
+        test::GuiFixture f;
+        QVERIFY(test::StartShown(f));
+        f.port.sim.Configure([](sim::SimConfig& config) {
+            config.faults = {{"AT\\L0", test::Silent()}};
+        });
+        QVERIFY(TakeAll(
+            {kToInfoMenu, {"frmJoho_menu", "picCommand_3"}, {"frmJoho_HassinNoChk", "cmdSansho"}}));
+        QPointer<QWidget> portA = test::ShownWindow("frmJoho_HassinSub");
+        QVERIFY(portA);
+        QVERIFY(
+            TakeAll({{"frmJoho_HassinNoChk", "optPort_1"}, {"frmJoho_HassinNoChk", "cmdSansho"}}));
+        QCOMPARE(ShownCount("frmJoho_HassinSub"), 2);
+        QVERIFY(portA && portA->isVisible());
+        QVERIFY(
+            TakeAll({{"frmJoho_HassinNoChk", "optPort_0"}, {"frmJoho_HassinNoChk", "cmdSansho"}}));
+        QCOMPARE(ShownCount("frmJoho_HassinSub"), 2);
+        QCOMPARE(QApplication::activeWindow(), portA.data());
+    }
 };
 
 }  // namespace r5
