@@ -381,6 +381,30 @@ class TelNumTest : public QObject {
         QCOMPARE(test::SavedTel(f).Row(1).Value, std::string("Kato,0311,"));
     }
 
+    // Names the user never touched go back to "R5.TEL" as the bytes they were read from, also
+    // when CP932 cannot decode them; the entry that was added is written as CP932.
+    void untouchedNamesKeepTheirBytes() {
+        GuiFixture f;
+        test::WriteBytes(f.port.winDir / "R5.TEL",
+                         "caf\x82\xFF,0312,\r\n\r\n\xE6\x97\xA5\xE6\x9C\xAC,0456,\r\n");
+        QVERIFY(test::Started(f));
+        QWidget* list = test::OpenEntry(f, 5, "frmKanni_TelNum");
+        QWidget* entry = OpenEntryScreen(list, 1, "cmdAd");
+        Box(entry, "txtYouName")->setText(QStringLiteral("加藤"));
+        Type(entry, "txtYouAddress", "0311");
+        QVERIFY(GuiFixture::Click(*entry, "cmdAdd"));
+        QTRY_VERIFY(list->isVisible());
+        QVERIFY(GuiFixture::Click(*list, "cmdEnd"));
+        test::SavedIni(f);
+        const QList<QByteArray> saved =
+            QByteArray::fromStdString(test::ReadBytes(f.port.winDir / "R5.TEL")).split('\n');
+        QCOMPARE(saved.size(), 11);  // ten lines and nothing after the last
+        // Beside each kept name, the number the adapter holds now.
+        QVERIFY(saved[0].startsWith("caf\x82\xFF,"));
+        QCOMPARE(saved[1], QByteArray::fromStdString(Utf8ToCp932("加藤,0311,\r")));
+        QVERIFY(saved[2].startsWith("\xE6\x97\xA5\xE6\x9C\xAC,"));
+    }
+
     void eachButtonNeedsASelectedEntry() {
         GuiFixture f;
         QVERIFY(test::Started(f));
