@@ -90,7 +90,8 @@ int main() {
 
     PollToolkit toolkit;
     r5::SettingTable table("/nonexistent/R5.INI");
-    r5::SerialLine line(toolkit, table, r5::SettingsToolSerialVariant());
+    r5::SerialLine line(
+        toolkit, [&table] { return table.Diagnostics_On(); }, r5::SettingsToolSerialVariant());
     r5::Exchange exchange(line);
     bool retry = false;
     if (!line.Open_Port("COM1", retry)) {

@@ -6,7 +6,8 @@ R5Core::R5Core(Toolkit& ui, const std::filesystem::path& dataDir, SerialVariant 
     : toolkit(ui),
       Setting_Table(dataDir / "R5.INI"),
       Tel_Table(dataDir / "R5.TEL"),
-      serial(ui, Setting_Table, std::move(variant)),
+      serial(
+          ui, [this] { return Setting_Table.Diagnostics_On(); }, std::move(variant)),
       exchange(serial),
       connection(serial, exchange) {}
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/forms/forwarding_state.h"
+#include "core/model/forwarding_state.h"
 #include "core/model/settings_model.h"
 #include "core/serial/connection.h"
 #include "core/serial/exchange.h"

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <utility>
 
-#include "core/settings/setting_table.h"
 #include "platform/toolkit.h"
 
 namespace r5 {
@@ -122,8 +121,8 @@ SerialVariant SettingsToolSerialVariant() {
             "選択してください。"};
 }
 
-SerialLine::SerialLine(Toolkit& toolkit, const SettingTable& table, SerialVariant variant)
-    : toolkit_(toolkit), table_(table), variant_(std::move(variant)) {}
+SerialLine::SerialLine(Toolkit& toolkit, DiagnosticSwitch diagnostics, SerialVariant variant)
+    : toolkit_(toolkit), diagnostics_(std::move(diagnostics)), variant_(std::move(variant)) {}
 
 bool SerialLine::Open_Port(const std::string& port, bool& retry) {
     int code = SerialPort::OpenComm(port, variant_.RxQueue, variant_.TxQueue, Comm_Id);
@@ -220,7 +219,7 @@ void SerialLine::Report_FirstSetting(int code, bool& retry) {
 }
 
 void SerialLine::Report(const std::string& api, int code, int driverCode, bool& retry) {
-    const bool diagnostics = table_.Get_Setting("DEBUG", "COMMERRORMSG") == "Y";
+    const bool diagnostics = diagnostics_();
     if (api != "OpenComm" && api != "SetCommState") {
         if (diagnostics) {
             toolkit_.MsgBox(DiagnosticLine(api, driverCode), MB_ICONEXCLAMATION, variant_.Title);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,8 +11,11 @@
 
 namespace r5 {
 
-class SettingTable;
 class Toolkit;
+
+// The diagnostic switch: true when the serial-port messages are to carry the failing driver
+// function and its code. Asked at each message, so that a change of the settings counts at once.
+using DiagnosticSwitch = std::function<bool()>;
 
 // What differs between the settings tool's build of the layer and the updater's.
 struct SerialVariant {
@@ -24,7 +28,7 @@ SerialVariant SettingsToolSerialVariant();
 
 class SerialLine {
   public:
-    SerialLine(Toolkit& toolkit, const SettingTable& table, SerialVariant variant);
+    SerialLine(Toolkit& toolkit, DiagnosticSwitch diagnostics, SerialVariant variant);
 
     bool Open_Port(const std::string& port, bool& retry);
     // Makes `port` the open port: one already open under that name is used as it is; another is
@@ -58,7 +62,7 @@ class SerialLine {
     void Report(const std::string& api, int code, int driverCode, bool& retry);
 
     Toolkit& toolkit_;
-    const SettingTable& table_;
+    DiagnosticSwitch diagnostics_;
     SerialVariant variant_;
 };
 

@@ -101,6 +101,10 @@ void SettingTable::Revert_Setting(const std::string& section, const std::string&
     if (auto* row = FindRow(rows_, section, key)) row->Value = row->LoadedValue;
 }
 
+bool SettingTable::Diagnostics_On() const {
+    return Get_Setting("DEBUG", "COMMERRORMSG") == "Y";
+}
+
 std::string SettingTable::Get_SettingOrig(const std::string& section,
                                           const std::string& key) const {
     const auto* row = FindRow(rows_, section, key);

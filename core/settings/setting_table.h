@@ -49,6 +49,8 @@ class SettingTable {
                          const std::string& value);
     void Revert_Setting(const std::string& section, const std::string& key);
     std::string Get_SettingOrig(const std::string& section, const std::string& key) const;
+    // "Y" under "DEBUG" "COMMERRORMSG": the serial-port messages carry the driver's detail.
+    bool Diagnostics_On() const;
 
     // Missing file, section or key: the row keeps its default. A read that fails part-way keeps
     // what was read before the failure.

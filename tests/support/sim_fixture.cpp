@@ -99,7 +99,8 @@ SerialStack::SerialStack(const std::function<void(sim::SimConfig&)>& configure,
                          SerialVariant variant)
     : port(configure),
       table(port.winDir / "R5.INI"),
-      line(toolkit, table, std::move(variant)),
+      line(
+          toolkit, [this] { return table.Diagnostics_On(); }, std::move(variant)),
       exchange(line),
       connection(line, exchange) {
     port.Watch(line);
