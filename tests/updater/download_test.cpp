@@ -12,6 +12,7 @@
 #include "core/updater/model_type.h"
 #include "core/updater/program_image.h"
 #include "core/updater/speed_search.h"
+#include "tests/support/held_answer.h"
 #include "tests/support/temp_dir.h"
 #include "tests/updater/scripted_line.h"
 #include "tests/updater/updater_fixture.h"
@@ -231,11 +232,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DownloadTest, AFileThatShrinksOnTheWayFailsWithoutTheEnd) {
     DownloadOnSim d(40'000, false);  // ten blocks: blocks 1 and 0 come from a second chunk
     ASSERT_TRUE(d.s.OpenCom1());
-    d.s.toolkit.onEvents = [&] {
-        if (d.s.port.sim.Commands().size() == 2 && fs::file_size(d.image) > 100) {
-            fs::resize_file(d.image, 100);
-        }
-    };
+    // The file shrinks while the first block waits for its answer.
+    d.s.port.sim.HoldAnswer(Frame(9, 4086));
+    d.s.toolkit.onEvents = test::WhileHeld(d.s.port.sim, [&] { fs::resize_file(d.image, 100); });
     EXPECT_EQ(d.Run(), -3);
     const Commands sent = d.s.port.sim.Commands();
     ASSERT_EQ(sent.size(), 9u);
