@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "core/updater/updater_texts.h"
+#include "tests/support/held_answer.h"
 
 using r5::sim::SimConfig;
 using r5::test::GuiSim;
@@ -103,8 +104,6 @@ class UpdaterDownloadTest : public QObject {
         Chosen f(false, [](SimConfig& c) {
             c.download.blockFaults[0].nak = true;
             c.download.blockFaults[0].times = 2;
-            // Answered after a pause: the progress window is seen before the first block.
-            c.faults["AT@FWDL"].delayMs = 200;
         });
         f.Yes();
         QWidget* err = UpdaterFixture::Shown("frmLoadErr");
@@ -115,12 +114,16 @@ class UpdaterDownloadTest : public QObject {
                  (Commands{"AT@FWDL", Frame(1, 4086), Frame(0, 1914), Frame(0, 1914)}));
 
         f.port.sim.ClearCommands();
+        // Answered once seen: the progress window is surely seen before the first block.
+        f.port.sim.HoldAnswer("AT@FWDL");
         QStringList seen;  // the error window and the percentage while the image goes again
-        f.toolkit.onEvents = [&] {
-            if (QWidget* progress = UpdaterFixture::Shown("frmLoad")) {
+        f.toolkit.onEvents = r5::test::ReleaseWhen(f.port.sim, [&] {
+            QWidget* progress = UpdaterFixture::Shown("frmLoad");
+            if (progress) {
                 seen << QString("%1 %2").arg(err->isVisible()).arg(Text(progress, "lblPercent"));
             }
-        };
+            return progress != nullptr;
+        });
         QVERIFY(GuiSim::Click(*err, "cmdRetry"));
         QVERIFY(!seen.isEmpty());
         QCOMPARE(seen.first(), QString("0 ０％終了"));

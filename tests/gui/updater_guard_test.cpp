@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "tests/support/held_answer.h"
 #include "updater/frmSelFile.h"
 
 using r5::ScreenFrame;
@@ -19,12 +20,6 @@ namespace {
 
 std::string Frame(int block, int length) {
     return "<STX " + std::to_string(block) + " " + std::to_string(length) + ">";
-}
-
-// A block takes a fifth of a second on the line: the download waits for its answer, and lets
-// events run meanwhile.
-void Paced(SimConfig& c) {
-    c.bytesPerSecond = 20'000;
 }
 
 // Ends a modal window that opened meanwhile, and says so. Hidden rather than closed: it may
@@ -54,16 +49,18 @@ class UpdaterGuardTest : public QObject {
     }
     void theStartWindowIsStillDuringADownload() {
         QFETCH(QString, action);
-        UpdaterFixture f(Paced);
+        UpdaterFixture f;
         QVERIFY(f.StartUp());
         f.Choose(f.Image("NEW.BIN", 6000, false));
         int modals = 0;
         f.start.Exec_Modal = [&](ScreenFrame&) { ++modals; };
+        // The download's first answer is held until the window has been tried.
+        f.port.sim.HoldAnswer("AT@FWDL");
         bool tried = false;
         bool closed = false;
-        f.toolkit.onEvents = [&] {
+        f.toolkit.onEvents = r5::test::WhileHeld(f.port.sim, [&] {
             QWidget* progress = UpdaterFixture::Shown("frmLoad");
-            if (!progress || tried) return;
+            QVERIFY(progress);
             tried = true;
             if (action.startsWith("mnu")) {
                 f.start.findChild<QAction*>(action)->trigger();
@@ -72,7 +69,7 @@ class UpdaterGuardTest : public QObject {
             } else {
                 closed = (action == "close" ? static_cast<QWidget*>(&f.start) : progress)->close();
             }
-        };
+        });
         f.Yes();
         QVERIFY(tried);
         QVERIFY(!closed);
@@ -97,7 +94,6 @@ class UpdaterGuardTest : public QObject {
     void theErrorWindowIsStillDuringItsRetry() {
         QFETCH(QString, action);
         UpdaterFixture f([](SimConfig& c) {
-            Paced(c);
             c.download.blockFaults[0].nak = true;
             c.download.blockFaults[0].times = 2;
         });
@@ -107,11 +103,13 @@ class UpdaterGuardTest : public QObject {
         QWidget* err = UpdaterFixture::Shown("frmLoadErr");
         QVERIFY(err);
         f.port.sim.ClearCommands();
+        // The retry's first answer is held until the error window has been tried.
+        f.port.sim.HoldAnswer("AT@FWDL");
         bool tried = false;
         bool closed = false;
         int strays = 0;
-        f.toolkit.onEvents = [&] {
-            if (!UpdaterFixture::Shown("frmLoad") || tried) return;
+        f.toolkit.onEvents = r5::test::WhileHeld(f.port.sim, [&] {
+            QVERIFY(UpdaterFixture::Shown("frmLoad"));
             tried = true;
             if (action == "close") {
                 closed = err->close();
@@ -119,7 +117,7 @@ class UpdaterGuardTest : public QObject {
                 EndStrayModal(strays);
                 QVERIFY(GuiSim::Click(*err, action));
             }
-        };
+        });
         QVERIFY(GuiSim::Click(*err, "cmdRetry"));
         QVERIFY(tried);
         QVERIFY(!closed);
@@ -134,14 +132,22 @@ class UpdaterGuardTest : public QObject {
     // A choice window left open goes when the update starts: what it would take then would not
     // be what is being sent, nor decide the end window.
     void anOpenChoiceClosesWhenTheUpdateStarts() {
-        UpdaterFixture f(Paced);
+        UpdaterFixture f;
         QVERIFY(f.StartUp());
         f.Choose(f.Image("NEW.BIN", 6000, false));
         f.start.mnuFile_Click();
         QVERIFY(UpdaterFixture::Shown("frmSelFile"));
+        // The download's first answer is held until the windows have been looked at.
+        f.port.sim.HoldAnswer("AT@FWDL");
         bool choiceShown = false;
-        f.toolkit.onEvents = [&] { choiceShown |= UpdaterFixture::Shown("frmSelFile") != nullptr; };
+        bool lookedWhileWaiting = false;
+        f.toolkit.onEvents = r5::test::ReleaseWhen(f.port.sim, [&] {
+            choiceShown |= UpdaterFixture::Shown("frmSelFile") != nullptr;
+            lookedWhileWaiting |= f.port.sim.Holding();
+            return true;
+        });
         f.Yes();
+        QVERIFY(lookedWhileWaiting);
         QVERIFY(!choiceShown);
         QVERIFY(!UpdaterFixture::Shown("frmSelFile"));
         QVERIFY(UpdaterFixture::Shown("frmLoadEnd"));
