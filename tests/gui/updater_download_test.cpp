@@ -11,6 +11,7 @@
 #include "core/updater/updater_texts.h"
 #include "tests/support/held_answer.h"
 
+using r5::sim::FrameToken;
 using r5::sim::SimConfig;
 using r5::test::GuiSim;
 using r5::test::UpdaterFixture;
@@ -21,11 +22,7 @@ namespace {
 
 constexpr std::uint64_t kImageSize = 6000;  // blocks 1 and 0
 
-std::string Frame(int block, int length) {
-    return "<STX " + std::to_string(block) + " " + std::to_string(length) + ">";
-}
-
-const Commands kWholeImage = {"AT@FWDL", Frame(1, 4086), Frame(0, 6000 - 4086), "<EOT>"};
+const Commands kWholeImage = {"AT@FWDL", FrameToken(1, 4086), FrameToken(0, 6000 - 4086), "<EOT>"};
 
 QString Text(QWidget* window, const char* label) {
     return window->findChild<QLabel*>(label)->text();
@@ -110,8 +107,8 @@ class UpdaterDownloadTest : public QObject {
         QVERIFY(err);
         QCOMPARE(Text(err, "lblErr"), QString("(エラー 0100)"));
         QVERIFY(!f.start.isVisible());
-        QCOMPARE(f.CommandsSinceStartUp(),
-                 (Commands{"AT@FWDL", Frame(1, 4086), Frame(0, 1914), Frame(0, 1914)}));
+        QCOMPARE(f.CommandsSinceStartUp(), (Commands{"AT@FWDL", FrameToken(1, 4086),
+                                                     FrameToken(0, 1914), FrameToken(0, 1914)}));
 
         f.port.sim.ClearCommands();
         // Answered once seen: the progress window is surely seen before the first block.

@@ -11,16 +11,13 @@
 #include "updater/frmSelFile.h"
 
 using r5::ScreenFrame;
+using r5::sim::FrameToken;
 using r5::sim::SimConfig;
 using r5::test::GuiSim;
 using r5::test::UpdaterFixture;
 using Commands = std::vector<std::string>;
 
 namespace {
-
-std::string Frame(int block, int length) {
-    return "<STX " + std::to_string(block) + " " + std::to_string(length) + ">";
-}
 
 // Ends a modal window that opened meanwhile, and says so. Hidden rather than closed: it may
 // refuse closing while the exchange runs.
@@ -77,7 +74,7 @@ class UpdaterGuardTest : public QObject {
         QCOMPARE(modals, 0);
         QVERIFY(f.start.findChildren<r5::frmSelFile*>().isEmpty());
         QCOMPARE(f.CommandsSinceStartUp(),
-                 (Commands{"AT@FWDL", Frame(1, 4086), Frame(0, 1914), "<EOT>"}));
+                 (Commands{"AT@FWDL", FrameToken(1, 4086), FrameToken(0, 1914), "<EOT>"}));
         QVERIFY(UpdaterFixture::Shown("frmLoadEnd"));
         QVERIFY(f.toolkit.shown.empty());
         QVERIFY(f.Ini().empty());
@@ -124,7 +121,7 @@ class UpdaterGuardTest : public QObject {
         QCOMPARE(strays, 0);
         QVERIFY(!f.unloaded);
         QCOMPARE(f.port.sim.Commands(),
-                 (Commands{"AT@FWDL", Frame(1, 4086), Frame(0, 1914), "<EOT>"}));
+                 (Commands{"AT@FWDL", FrameToken(1, 4086), FrameToken(0, 1914), "<EOT>"}));
         QVERIFY(UpdaterFixture::Shown("frmLoadEnd"));
         QVERIFY(f.Ini().empty());
     }

@@ -15,14 +15,11 @@
 #include "updater/frmLoad.h"
 
 using r5::frmLoad;
+using r5::sim::FrameToken;
 using r5::sim::SimConfig;
 using r5::test::UpdaterFixture;
 
 namespace {
-
-std::string Frame(int block, int length) {
-    return "<STX " + std::to_string(block) + " " + std::to_string(length) + ">";
-}
 
 QString Text(QWidget* window, const char* label) {
     return window->findChild<QLabel*>(label)->text();
@@ -54,7 +51,8 @@ class UpdaterProgressTest : public QObject {
         f.Choose(f.Image("BLOCKS.BIN", kBlocks * 4086, false));
         // "AT@FWDL" and every block are answered once the window has been seen waiting.
         f.port.sim.HoldAnswer("AT@FWDL");
-        for (int block = 0; block < kBlocks; ++block) f.port.sim.HoldAnswer(Frame(block, 4086));
+        for (int block = 0; block < kBlocks; ++block)
+            f.port.sim.HoldAnswer(FrameToken(block, 4086));
         QStringList percents;
         QStringList remaining;
         bool titleWithoutTime = false;
@@ -92,7 +90,7 @@ class UpdaterProgressTest : public QObject {
         f.Choose(f.Image("TWO.BIN", 4200, false));
         // The first block's answer waits until the marker has been seen in two places; a marker
         // that stood still would leave the download to its time-out.
-        const std::string firstBlock = Frame(1, 4086);
+        const std::string firstBlock = FrameToken(1, 4086);
         f.port.sim.HoldAnswer(firstBlock);
         // Where the marker was seen, by the last message the adapter had taken in.
         std::map<std::string, std::set<int>> positions;
