@@ -291,8 +291,10 @@ void Simulator::DispatchDownload(const DownloadMessage& msg) {
     if (reply.imageComplete && !download.imageFile.empty()) {
         std::ofstream(download.imageFile, std::ios::binary) << ReceivedImage();
     }
-    if (!SendHeld(reply.sends, holdAfter)) return;
+    // The new program is in place before the end is acknowledged: whoever has seen the
+    // acknowledgement finds it, however the threads are scheduled.
     if (reply.restart) Restart(download);
+    SendHeld(reply.sends, holdAfter);
 }
 
 void Simulator::Restart(const DownloadConfig& download) {

@@ -132,7 +132,7 @@ class Simulator {
     void TakeBytes(const char* data, int count);
     void Dispatch(const std::string& cmd);
     void DispatchDownload(const DownloadMessage& msg);
-    // The end of a download was acknowledged: deaf for a while, then the new program.
+    // The end of a download was taken: the new program, deaf for a while.
     void Restart(const DownloadConfig& download);
     // Bytes per second both ways at the line's present speed; 0: unpaced.
     int Rate() const;
