@@ -14,6 +14,7 @@
 #include "core/model/settings_model.h"
 #include "settings_tool/simple/frmKanni_Analogue.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/support/held_answer.h"
 
 namespace r5 {
 namespace {
@@ -155,10 +156,14 @@ class AnalogueTest : public QObject {
         SetPort(f.core.model, 'A', 2, 0, 0);
         Screen s(f, "A");
         s.Option("optPortUse_0")->click();
-        f.toolkit.onEvents = [&] {
-            if (f.core.Busy_Flag() != 0) s.Option("optPortUse_1")->click();
-        };
+        f.port.sim.HoldAnswer("AT$A1=0");
+        int clicks = 0;
+        f.toolkit.onEvents = test::WhileHeld(f.port.sim, [&] {
+            s.Option("optPortUse_1")->click();
+            ++clicks;
+        });
         QVERIFY(s.Click("cmdAdd"));
+        QCOMPARE(clicks, 1);
         QCOMPARE(f.port.sim.Commands(),
                  (std::vector<std::string>{"AT$A1=0", "AT$A2=1", "AT$A9=2"}));
         QCOMPARE(Setting(f, "簡易ｱﾅﾛｸﾞAﾎﾟｰﾄ", "ｱﾅﾛｸﾞﾎﾟｰﾄ"), std::string("T"));

@@ -8,6 +8,7 @@
 #include "core/forms/form_texts.h"
 #include "core/r5_core.h"
 #include "settings_tool/main/factory_reset.h"
+#include "tests/support/held_answer.h"
 #include "tests/support/temp_dir.h"
 
 using r5::sim::SimConfig;
@@ -165,16 +166,17 @@ class ExitTest : public QObject {
 
     // While an exchange runs, and once the exit has begun, closing and the icon bar do nothing.
     void closeRefusedWhileBusy() {
-        GuiFixture f([](SimConfig& c) { c.faults["ATZ1"].delayMs = 200; });
+        GuiFixture f;
         StartUp(f);
+        // The reset's answer is held until the main window has been tried.
+        f.port.sim.HoldAnswer("ATZ1");
         bool busySeen = false;
-        f.toolkit.onEvents = [&] {
-            if (busySeen || f.core.Busy_Flag() == 0) return;
+        f.toolkit.onEvents = r5::test::WhileHeld(f.port.sim, [&] {
             busySeen = true;
             f.Menu().close();
             f.Menu().picCommand_GotFocus(0);
             f.Menu().menu_Version_Click();
-        };
+        });
         f.toolkit.answers = {r5::IDYES};
         r5::Do_Initialize(f.core);
         QVERIFY(busySeen);

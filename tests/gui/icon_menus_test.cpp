@@ -10,6 +10,7 @@
 #include "core/forms/form_texts.h"
 #include "settings_tool/main/icon_menu.h"
 #include "tests/gui/support/screen_support.h"
+#include "tests/support/held_answer.h"
 
 namespace r5 {
 namespace {
@@ -246,9 +247,11 @@ class IconMenusTest : public QObject {
             versionOpened = true;
             window.close();
         };
+        // The reset's answer is held until the menu has been tried.
+        f.port.sim.HoldAnswer("ATZ1");
         int tries = 0;
-        f.toolkit.onEvents = [&] {
-            if (f.core.Busy_Flag() == 0 || !menu) return;
+        f.toolkit.onEvents = test::WhileHeld(f.port.sim, [&] {
+            if (!menu) return;
             ++tries;
             for (int i = 0; i < 8; ++i) menu->picCommand_GotFocus(i);
             test::ClickAll(menu, {"picCommand_0", "picCommand_7"});
@@ -256,11 +259,11 @@ class IconMenusTest : public QObject {
             menu->menu_HelpInfo_Click();
             menu->menu_Syokika_Click();
             QVERIFY(!menu->close());
-        };
+        });
         f.toolkit.answers = {IDYES};
         menu->menu_Syokika_Click();
         f.toolkit.onEvents = nullptr;
-        QVERIFY(tries > 0);
+        QCOMPARE(tries, 1);
         QVERIFY(!versionOpened);
         QCOMPARE(f.toolkit.shown.size(), std::size_t{1});  // the one question
         const auto sent = f.CommandsSinceStartUp();

@@ -9,6 +9,7 @@
 #include "settings_tool/info/frmJoho_Status.h"
 #include "settings_tool/info/status_lamp.h"
 #include "tests/gui/support/screen_support.h"
+#include "tests/support/held_answer.h"
 
 namespace r5 {
 namespace {
@@ -145,16 +146,19 @@ class JohoStatusTest : public QObject {
         QVERIFY(test::StartShown(f));
         QPointer<frmJoho_Status> screen = Open(f);
         f.port.sim.ClearCommands();
+        // Both listings of the refresh are held until the screen has been tried.
+        f.port.sim.HoldAnswer("AT\\S0");
+        f.port.sim.HoldAnswer("AT#C");
         int tries = 0;
-        f.toolkit.onEvents = [&] {
-            if (f.core.Busy_Flag() == 0 || !screen) return;
+        f.toolkit.onEvents = test::WhileHeld(f.port.sim, [&] {
+            if (!screen) return;
             ++tries;
             test::ClickAll(screen, {"cmdRefresh", "cmdEnd", "cmdHelp"});
             screen->close();
-        };
+        });
         test::ClickAll(screen, {"cmdRefresh"});
         f.toolkit.onEvents = nullptr;
-        QVERIFY(tries > 0);
+        QCOMPARE(tries, 2);
         QCOMPARE(f.port.sim.Commands(), (std::vector<std::string>{"AT\\S0", "AT#C"}));
         QVERIFY(screen && screen->isVisible());
         screen->close();

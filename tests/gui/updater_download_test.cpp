@@ -9,7 +9,9 @@
 #include <QtTest>
 
 #include "core/updater/updater_texts.h"
+#include "tests/support/held_answer.h"
 
+using r5::sim::FrameToken;
 using r5::sim::SimConfig;
 using r5::test::GuiSim;
 using r5::test::UpdaterFixture;
@@ -20,11 +22,7 @@ namespace {
 
 constexpr std::uint64_t kImageSize = 6000;  // blocks 1 and 0
 
-std::string Frame(int block, int length) {
-    return "<STX " + std::to_string(block) + " " + std::to_string(length) + ">";
-}
-
-const Commands kWholeImage = {"AT@FWDL", Frame(1, 4086), Frame(0, 6000 - 4086), "<EOT>"};
+const Commands kWholeImage = {"AT@FWDL", FrameToken(1, 4086), FrameToken(0, 6000 - 4086), "<EOT>"};
 
 // Return on the button named `name` of `window`, as a user presses it once the button has the
 // focus.
@@ -113,24 +111,26 @@ class UpdaterDownloadTest : public QObject {
         Chosen f(false, [](SimConfig& c) {
             c.download.blockFaults[0].nak = true;
             c.download.blockFaults[0].times = 2;
-            // Answered after a pause: the progress window is seen before the first block.
-            c.faults["AT@FWDL"].delayMs = 200;
         });
         f.Yes();
         QWidget* err = UpdaterFixture::Shown("frmLoadErr");
         QVERIFY(err);
         QCOMPARE(Text(err, "lblErr"), QString("(エラー 0100)"));
         QVERIFY(!f.start.isVisible());
-        QCOMPARE(f.CommandsSinceStartUp(),
-                 (Commands{"AT@FWDL", Frame(1, 4086), Frame(0, 1914), Frame(0, 1914)}));
+        QCOMPARE(f.CommandsSinceStartUp(), (Commands{"AT@FWDL", FrameToken(1, 4086),
+                                                     FrameToken(0, 1914), FrameToken(0, 1914)}));
 
         f.port.sim.ClearCommands();
+        // Answered once seen: the progress window is surely seen before the first block.
+        f.port.sim.HoldAnswer("AT@FWDL");
         QStringList seen;  // the error window and the percentage while the image goes again
-        f.toolkit.onEvents = [&] {
-            if (QWidget* progress = UpdaterFixture::Shown("frmLoad")) {
+        f.toolkit.onEvents = r5::test::ReleaseWhen(f.port.sim, [&] {
+            QWidget* progress = UpdaterFixture::Shown("frmLoad");
+            if (progress) {
                 seen << QString("%1 %2").arg(err->isVisible()).arg(Text(progress, "lblPercent"));
             }
-        };
+            return progress != nullptr;
+        });
         QVERIFY(GuiSim::Click(*err, "cmdRetry"));
         QVERIFY(!seen.isEmpty());
         QCOMPARE(seen.first(), QString("0 ０％終了"));

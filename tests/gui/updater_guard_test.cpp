@@ -7,25 +7,17 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "tests/support/held_answer.h"
 #include "updater/frmSelFile.h"
 
 using r5::ScreenFrame;
+using r5::sim::FrameToken;
 using r5::sim::SimConfig;
 using r5::test::GuiSim;
 using r5::test::UpdaterFixture;
 using Commands = std::vector<std::string>;
 
 namespace {
-
-std::string Frame(int block, int length) {
-    return "<STX " + std::to_string(block) + " " + std::to_string(length) + ">";
-}
-
-// A block takes a fifth of a second on the line: the download waits for its answer, and lets
-// events run meanwhile.
-void Paced(SimConfig& c) {
-    c.bytesPerSecond = 20'000;
-}
 
 // Ends a modal window that opened meanwhile, and says so. Hidden rather than closed: it may
 // refuse closing while the exchange runs.
@@ -54,16 +46,18 @@ class UpdaterGuardTest : public QObject {
     }
     void theStartWindowIsStillDuringADownload() {
         QFETCH(QString, action);
-        UpdaterFixture f(Paced);
+        UpdaterFixture f;
         QVERIFY(f.StartUp());
         f.Choose(f.Image("NEW.BIN", 6000, false));
         int modals = 0;
         f.start.Exec_Modal = [&](ScreenFrame&) { ++modals; };
+        // The download's first answer is held until the window has been tried.
+        f.port.sim.HoldAnswer("AT@FWDL");
         bool tried = false;
         bool closed = false;
-        f.toolkit.onEvents = [&] {
+        f.toolkit.onEvents = r5::test::WhileHeld(f.port.sim, [&] {
             QWidget* progress = UpdaterFixture::Shown("frmLoad");
-            if (!progress || tried) return;
+            QVERIFY(progress);
             tried = true;
             if (action.startsWith("mnu")) {
                 f.start.findChild<QAction*>(action)->trigger();
@@ -72,7 +66,7 @@ class UpdaterGuardTest : public QObject {
             } else {
                 closed = (action == "close" ? static_cast<QWidget*>(&f.start) : progress)->close();
             }
-        };
+        });
         f.Yes();
         QVERIFY(tried);
         QVERIFY(!closed);
@@ -80,7 +74,7 @@ class UpdaterGuardTest : public QObject {
         QCOMPARE(modals, 0);
         QVERIFY(f.start.findChildren<r5::frmSelFile*>().isEmpty());
         QCOMPARE(f.CommandsSinceStartUp(),
-                 (Commands{"AT@FWDL", Frame(1, 4086), Frame(0, 1914), "<EOT>"}));
+                 (Commands{"AT@FWDL", FrameToken(1, 4086), FrameToken(0, 1914), "<EOT>"}));
         QVERIFY(UpdaterFixture::Shown("frmLoadEnd"));
         QVERIFY(f.toolkit.shown.empty());
         QVERIFY(f.Ini().empty());
@@ -97,7 +91,6 @@ class UpdaterGuardTest : public QObject {
     void theErrorWindowIsStillDuringItsRetry() {
         QFETCH(QString, action);
         UpdaterFixture f([](SimConfig& c) {
-            Paced(c);
             c.download.blockFaults[0].nak = true;
             c.download.blockFaults[0].times = 2;
         });
@@ -107,11 +100,13 @@ class UpdaterGuardTest : public QObject {
         QWidget* err = UpdaterFixture::Shown("frmLoadErr");
         QVERIFY(err);
         f.port.sim.ClearCommands();
+        // The retry's first answer is held until the error window has been tried.
+        f.port.sim.HoldAnswer("AT@FWDL");
         bool tried = false;
         bool closed = false;
         int strays = 0;
-        f.toolkit.onEvents = [&] {
-            if (!UpdaterFixture::Shown("frmLoad") || tried) return;
+        f.toolkit.onEvents = r5::test::WhileHeld(f.port.sim, [&] {
+            QVERIFY(UpdaterFixture::Shown("frmLoad"));
             tried = true;
             if (action == "close") {
                 closed = err->close();
@@ -119,14 +114,14 @@ class UpdaterGuardTest : public QObject {
                 EndStrayModal(strays);
                 QVERIFY(GuiSim::Click(*err, action));
             }
-        };
+        });
         QVERIFY(GuiSim::Click(*err, "cmdRetry"));
         QVERIFY(tried);
         QVERIFY(!closed);
         QCOMPARE(strays, 0);
         QVERIFY(!f.unloaded);
         QCOMPARE(f.port.sim.Commands(),
-                 (Commands{"AT@FWDL", Frame(1, 4086), Frame(0, 1914), "<EOT>"}));
+                 (Commands{"AT@FWDL", FrameToken(1, 4086), FrameToken(0, 1914), "<EOT>"}));
         QVERIFY(UpdaterFixture::Shown("frmLoadEnd"));
         QVERIFY(f.Ini().empty());
     }
@@ -134,14 +129,22 @@ class UpdaterGuardTest : public QObject {
     // A choice window left open goes when the update starts: what it would take then would not
     // be what is being sent, nor decide the end window.
     void anOpenChoiceClosesWhenTheUpdateStarts() {
-        UpdaterFixture f(Paced);
+        UpdaterFixture f;
         QVERIFY(f.StartUp());
         f.Choose(f.Image("NEW.BIN", 6000, false));
         f.start.mnuFile_Click();
         QVERIFY(UpdaterFixture::Shown("frmSelFile"));
+        // The download's first answer is held until the windows have been looked at.
+        f.port.sim.HoldAnswer("AT@FWDL");
         bool choiceShown = false;
-        f.toolkit.onEvents = [&] { choiceShown |= UpdaterFixture::Shown("frmSelFile") != nullptr; };
+        bool lookedWhileWaiting = false;
+        f.toolkit.onEvents = r5::test::ReleaseWhen(f.port.sim, [&] {
+            choiceShown |= UpdaterFixture::Shown("frmSelFile") != nullptr;
+            lookedWhileWaiting |= f.port.sim.Holding();
+            return true;
+        });
         f.Yes();
+        QVERIFY(lookedWhileWaiting);
         QVERIFY(!choiceShown);
         QVERIFY(!UpdaterFixture::Shown("frmSelFile"));
         QVERIFY(UpdaterFixture::Shown("frmLoadEnd"));

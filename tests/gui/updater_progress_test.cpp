@@ -1,7 +1,8 @@
-// The progress window during a real download, paced by the simulated adapter: the percentage of
+// The progress window during a real download against the simulated adapter: the percentage of
 // each block, the remaining time from the eighth acknowledged block on, and the marker that moves
 // while a block waits for its answer. The window is seen whenever the download lets events run,
-// which is while it waits for the adapter.
+// which is while it waits for the adapter; the adapter holds the answers the test must see the
+// window before.
 #include "tests/gui/support/updater_fixture.h"
 
 #include <QLabel>
@@ -10,9 +11,11 @@
 #include <set>
 
 #include "core/updater/download_progress.h"
+#include "tests/support/held_answer.h"
 #include "updater/frmLoad.h"
 
 using r5::frmLoad;
+using r5::sim::FrameToken;
 using r5::sim::SimConfig;
 using r5::test::UpdaterFixture;
 
@@ -37,11 +40,7 @@ class UpdaterProgressTest : public QObject {
     void percentageAndRemainingTime() {
         constexpr int kBlocks = 32;
         UpdaterFixture f([](SimConfig& c) {
-            // Every block waits for its answer a while.
-            c.bytesPerSecond = 80'000;
-            // Waits that are surely seen: "AT@FWDL" answered after a pause, and the end
-            // answered only the second time.
-            c.faults["AT@FWDL"].delayMs = 200;
+            // The end is answered only the second time.
             c.download.eotUnanswered = 1;
             // The first block goes unanswered, is asked for and sent again: five seconds into
             // the average, so that the estimates for 24, 16 and 8 blocks left differ however
@@ -49,18 +48,23 @@ class UpdaterProgressTest : public QObject {
             c.download.blockFaults[kBlocks - 1].silent = true;
         });
         QVERIFY(f.StartUp());
-        f.Choose(f.Image("PACED.BIN", kBlocks * 4086, false));
+        f.Choose(f.Image("BLOCKS.BIN", kBlocks * 4086, false));
+        // "AT@FWDL" and every block are answered once the window has been seen waiting.
+        f.port.sim.HoldAnswer("AT@FWDL");
+        for (int block = 0; block < kBlocks; ++block)
+            f.port.sim.HoldAnswer(FrameToken(block, 4086));
         QStringList percents;
         QStringList remaining;
         bool titleWithoutTime = false;
-        f.toolkit.onEvents = [&] {
+        f.toolkit.onEvents = r5::test::ReleaseWhen(f.port.sim, [&] {
             QWidget* progress = UpdaterFixture::Shown("frmLoad");
-            if (!progress) return;
+            if (!progress) return false;
             Note(percents, Text(progress, "lblPercent"));
             Note(remaining, Text(progress, "lblSecond"));
             const bool title = progress->findChild<QLabel*>("lblSecTitle")->isVisible();
             titleWithoutTime |= title == Text(progress, "lblSecond").isEmpty();
-        };
+            return true;
+        });
         f.Yes();
         QVERIFY(UpdaterFixture::Shown("frmLoadEnd"));
 
@@ -69,15 +73,9 @@ class UpdaterProgressTest : public QObject {
         for (int done = 1; done <= kBlocks; ++done) {
             expected << QString::fromStdString(r5::Percent_Text(kBlocks, done));
         }
-        QCOMPARE(percents.first(), expected.first());
-        QCOMPARE(percents.back(), expected.back());
-        QVERIFY2(percents.size() > kBlocks / 2, qPrintable(percents.join(" ")));
-        qsizetype at = 0;
-        for (const QString& percent : percents) {
-            at = expected.indexOf(percent, at);
-            QVERIFY2(at >= 0, qPrintable(percents.join(" ")));
-        }
-        QVERIFY2(remaining.size() >= 3, qPrintable(remaining.join(" | ")));  // none, then two
+        QCOMPARE(percents, expected);
+        // None, then the estimates after 8, 16 and 24 blocks.
+        QVERIFY2(remaining.size() == 4, qPrintable(remaining.join(" | ")));
         QCOMPARE(remaining.first(), QString());
         for (const QString& text : remaining.mid(1)) {
             QVERIFY2(text.startsWith("あと約") && text.endsWith("秒"), qPrintable(text));
@@ -87,22 +85,26 @@ class UpdaterProgressTest : public QObject {
 
     // The marker runs along its line while the download waits for the adapter's answer.
     void theMarkerMovesWhileABlockWaits() {
-        // A block of 4086 bytes takes half a second on the line.
-        UpdaterFixture f([](SimConfig& c) { c.bytesPerSecond = 8'000; });
+        UpdaterFixture f;
         QVERIFY(f.StartUp());
-        f.Choose(f.Image("SLOW.BIN", 4200, false));
+        f.Choose(f.Image("TWO.BIN", 4200, false));
+        // The first block's answer waits until the marker has been seen in two places; a marker
+        // that stood still would leave the download to its time-out.
+        const std::string firstBlock = FrameToken(1, 4086);
+        f.port.sim.HoldAnswer(firstBlock);
         // Where the marker was seen, by the last message the adapter had taken in.
         std::map<std::string, std::set<int>> positions;
-        f.toolkit.onEvents = [&] {
+        f.toolkit.onEvents = r5::test::ReleaseWhen(f.port.sim, [&] {
             QWidget* progress = UpdaterFixture::Shown("frmLoad");
-            if (!progress) return;
+            if (!progress) return false;
             const int x = progress->findChild<QWidget*>("picLoadScale")->x();
-            positions[f.port.sim.Commands().back()].insert(x);
-        };
+            const std::string latest = f.port.sim.Commands().back();
+            positions[latest].insert(x);
+            return latest == firstBlock && positions[latest].size() >= 2;
+        });
         f.Yes();
         QVERIFY(UpdaterFixture::Shown("frmLoadEnd"));
-        // From "AT@FWDL" on, the first block was on its way for half a second.
-        const std::set<int>& waiting = positions["AT@FWDL"];
+        const std::set<int>& waiting = positions[firstBlock];
         QVERIFY2(waiting.size() >= 2, qPrintable(QString::number(waiting.size())));
         const int first = (frmLoad::kMarkerStart + frmLoad::kMarkerStep) / frmLoad::kTwipsPerPixel;
         const int last = frmLoad::kMarkerEnd / frmLoad::kTwipsPerPixel;

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/text_codec.h"
+#include "tests/support/held_answer.h"
 
 using r5::sim::SimConfig;
 using r5::test::GuiSim;
@@ -44,11 +45,13 @@ struct Updated : UpdaterFixture {
         end = Shown("frmLoadEnd");
         if (!end) QTest::qFail("no end window", __FILE__, __LINE__);
         port.sim.ClearCommands();
-        toolkit.onEvents = [this] {
-            if (QWidget* writing = Shown("frmAddTry")) {
-                versions << writing->findChild<QLabel*>("lblVerDisp")->text();
-            }
-        };
+        // The last command of a writing back is answered once the writing window was seen.
+        port.sim.HoldAnswer("AT$S");
+        toolkit.onEvents = r5::test::ReleaseWhen(port.sim, [this] {
+            QWidget* writing = Shown("frmAddTry");
+            if (writing) versions << writing->findChild<QLabel*>("lblVerDisp")->text();
+            return writing != nullptr;
+        });
     }
 
     bool BodKept() const { return Ini().find("[BOD機能設定]") != std::string::npos; }

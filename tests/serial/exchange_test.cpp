@@ -1,5 +1,6 @@
 // Send_Cmd end to end: the real exchange over a pty against the simulated adapter.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <functional>
 #include <ostream>
@@ -8,6 +9,7 @@
 
 #include "platform/clock.h"
 #include "platform/text_codec.h"
+#include "tests/support/held_answer.h"
 #include "tests/support/sim_fixture.h"
 
 namespace r5 {
@@ -240,19 +242,22 @@ TEST(ExchangeTest, NestedExchangeIsRefusedAndTouchesNothing) {
     SerialStack s([](sim::SimConfig& c) {
         c.faults["AT$A0"].lines = Numbered(6);
         c.faults["AT$A0"].lines.push_back("OK");
-        c.bytesPerSecond = 200;  // the lines arrive one by one, with events between them
     });
     ASSERT_TRUE(s.OpenCom1());
+    // The rest of the listing waits until the handler has run.
+    s.port.sim.HoldAnswer("AT$A0", 2);
     RespBuf& resp = s.exchange.Resp_Buf;
     int innerResult = -99;
     int busyInside = 0;
     std::size_t pointersInside = 0;
-    s.toolkit.onEvents = [&] {
-        if (innerResult != -99 || resp[1] != "LINE2") return;
-        busyInside = s.exchange.Busy_Flag;
-        pointersInside = s.toolkit.pointerHistory.size();
-        innerResult = s.exchange.Send_Cmd("ATI4", 1, resp, 20);
-    };
+    s.toolkit.onEvents = test::ReleaseWhen(s.port.sim, [&] {
+        if (innerResult == -99 && resp[1] == "LINE2") {
+            busyInside = s.exchange.Busy_Flag;
+            pointersInside = s.toolkit.pointerHistory.size();
+            innerResult = s.exchange.Send_Cmd("ATI4", 1, resp, 20);
+        }
+        return innerResult != -99;
+    });
     const int n = s.exchange.Send_Cmd("AT$A0", 5, resp, 20);
     EXPECT_EQ(innerResult, Exchange::kRefused);
     EXPECT_TRUE(Exchange::Failed(innerResult, resp));
@@ -262,6 +267,34 @@ TEST(ExchangeTest, NestedExchangeIsRefusedAndTouchesNothing) {
     expected.push_back("OK");
     EXPECT_EQ(Lines(resp, n), expected);
     EXPECT_EQ(s.port.sim.Commands(), std::vector<std::string>{"AT$A0"});
+}
+
+// The simulator's hold, on which the tests of what happens during a wait rely: the held answer
+// comes whole once let go, only the next answer to the command is held, and a simulator that
+// stops while it holds one does not wait for the release.
+TEST(HeldAnswerTest, OnlyTheNextAnswerIsHeld) {
+    SerialStack s;
+    ASSERT_TRUE(s.OpenCom1());
+    s.port.sim.HoldAnswer("ATI3");
+    int held = 0;
+    s.toolkit.onEvents = test::WhileHeld(s.port.sim, [&] { ++held; });
+    RespBuf& resp = s.exchange.Resp_Buf;
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(s.exchange.Send_Cmd("ATI3", 1, resp, 20), 2);
+        EXPECT_EQ(Lines(resp, 2), (std::vector<std::string>{"3.00", "OK"}));
+    }
+    EXPECT_EQ(held, 1);
+}
+
+TEST(HeldAnswerTest, StoppingEndsTheHold) {
+    SerialStack s;
+    ASSERT_TRUE(s.OpenCom1());
+    s.port.sim.HoldAnswer("ATI3");
+    ASSERT_TRUE(s.exchange.Write_Line("ATI3\r\n"));
+    for (int i = 0; i < 5000 && !s.port.sim.Holding(); ++i) ::usleep(1000);
+    ASSERT_TRUE(s.port.sim.Holding());
+    s.port.sim.Stop();
+    EXPECT_FALSE(s.port.sim.Holding());
 }
 
 TEST(ExchangeTest, PointerIsRestoredToWhatItWas) {

@@ -27,7 +27,9 @@ class ScriptedToolkit : public Toolkit {
     std::vector<ShownMessage> shown;
     std::vector<std::pair<int, int>> helpCalls;  // (command, data)
     std::vector<int> pointerHistory;             // every pointer set, in order
-    // Runs once per DoEvents/WaitEvents, as a window event would during an exchange.
+    // Runs once per DoEvents/WaitEvents, as a window event would during an exchange. A wait
+    // that finds its answer already there lets none run: a test that must act inside a given
+    // wait has the simulator hold that answer (held_answer.h).
     std::function<void()> onEvents;
 
     int MsgBox(const std::string& text, int style, const std::string& title) override;

@@ -12,6 +12,7 @@
 #include "core/updater/model_type.h"
 #include "core/updater/program_image.h"
 #include "core/updater/speed_search.h"
+#include "tests/support/held_answer.h"
 #include "tests/support/temp_dir.h"
 #include "tests/updater/scripted_line.h"
 #include "tests/updater/updater_fixture.h"
@@ -22,10 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Commands = std::vector<std::string>;
-
-std::string Frame(int block, int length) {
-    return "<STX " + std::to_string(block) + " " + std::to_string(length) + ">";
-}
+using sim::FrameToken;
 
 // The updater over the simulator on COM1 at 9600 bit/s, with a sample image chosen.
 struct DownloadOnSim {
@@ -76,23 +74,24 @@ TEST_P(WholeImageTest, ArrivesByteForByte) {
 
 INSTANTIATE_TEST_SUITE_P(
     Download, WholeImageTest,
-    ::testing::Values(WholeCase{"ThreeBlocks",
-                                10'000,
-                                false,
-                                {"AT@FWDL", Frame(2, 4086), Frame(1, 4086), Frame(0, 1828),
-                                 "<EOT>"}},
-                      WholeCase{"Usb",
-                                10'000,
-                                true,
-                                {"AT@FWDL", Frame(65535, 4), Frame(2, 4086), Frame(1, 4086),
-                                 Frame(0, 1828), "<EOT>"}},
-                      WholeCase{"OneFullBlock", 4086, false, {"AT@FWDL", Frame(0, 4086), "<EOT>"}},
-                      WholeCase{"TwoChunks",
-                                32'689,
-                                false,
-                                {"AT@FWDL", Frame(8, 4086), Frame(7, 4086), Frame(6, 4086),
-                                 Frame(5, 4086), Frame(4, 4086), Frame(3, 4086), Frame(2, 4086),
-                                 Frame(1, 4086), Frame(0, 1), "<EOT>"}}),
+    ::testing::Values(
+        WholeCase{
+            "ThreeBlocks",
+            10'000,
+            false,
+            {"AT@FWDL", FrameToken(2, 4086), FrameToken(1, 4086), FrameToken(0, 1828), "<EOT>"}},
+        WholeCase{"Usb",
+                  10'000,
+                  true,
+                  {"AT@FWDL", FrameToken(65535, 4), FrameToken(2, 4086), FrameToken(1, 4086),
+                   FrameToken(0, 1828), "<EOT>"}},
+        WholeCase{"OneFullBlock", 4086, false, {"AT@FWDL", FrameToken(0, 4086), "<EOT>"}},
+        WholeCase{"TwoChunks",
+                  32'689,
+                  false,
+                  {"AT@FWDL", FrameToken(8, 4086), FrameToken(7, 4086), FrameToken(6, 4086),
+                   FrameToken(5, 4086), FrameToken(4, 4086), FrameToken(3, 4086),
+                   FrameToken(2, 4086), FrameToken(1, 4086), FrameToken(0, 1), "<EOT>"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FaultCase {
@@ -123,8 +122,8 @@ TEST_P(FaultTest, IsHandledByTheProtocol) {
     }
 }
 
-const std::string kB1 = Frame(1, 4086);
-const std::string kB0 = Frame(0, 6000 - 4086);
+const std::string kB1 = FrameToken(1, 4086);
+const std::string kB0 = FrameToken(0, 6000 - 4086);
 
 INSTANTIATE_TEST_SUITE_P(
     Download, FaultTest,
@@ -191,8 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 -2,
                                 "0300",
-                                {"AT@FWDL", Frame(65535, 4), "AT@FWDL", Frame(65535, 4), "AT@FWDL",
-                                 Frame(65535, 4)}}),
+                                {"AT@FWDL", FrameToken(65535, 4), "AT@FWDL", FrameToken(65535, 4),
+                                 "AT@FWDL", FrameToken(65535, 4)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FileCase {
@@ -231,15 +230,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DownloadTest, AFileThatShrinksOnTheWayFailsWithoutTheEnd) {
     DownloadOnSim d(40'000, false);  // ten blocks: blocks 1 and 0 come from a second chunk
     ASSERT_TRUE(d.s.OpenCom1());
-    d.s.toolkit.onEvents = [&] {
-        if (d.s.port.sim.Commands().size() == 2 && fs::file_size(d.image) > 100) {
-            fs::resize_file(d.image, 100);
-        }
-    };
+    // The file shrinks while the first block waits for its answer.
+    d.s.port.sim.HoldAnswer(FrameToken(9, 4086));
+    d.s.toolkit.onEvents = test::WhileHeld(d.s.port.sim, [&] { fs::resize_file(d.image, 100); });
     EXPECT_EQ(d.Run(), -3);
     const Commands sent = d.s.port.sim.Commands();
     ASSERT_EQ(sent.size(), 9u);
-    EXPECT_EQ(sent.back(), Frame(2, 4086));
+    EXPECT_EQ(sent.back(), FrameToken(2, 4086));
     EXPECT_EQ(d.s.core.Busy_Flag(), 0);
 }
 

@@ -162,8 +162,7 @@ DownloadSession::Reply DownloadSession::Take(const DownloadMessage& msg, Downloa
 std::string LogToken(const DownloadMessage& msg) {
     switch (msg.kind) {
         case DownloadMessage::Frame:
-            return "<STX " + std::to_string(msg.block) + " " + std::to_string(msg.text.size()) +
-                   ">";
+            return FrameToken(msg.block, msg.text.size());
         case DownloadMessage::BadFrame:
             return "<BAD>";
         case DownloadMessage::Enq:
@@ -174,6 +173,10 @@ std::string LogToken(const DownloadMessage& msg) {
             return msg.text;
     }
     return "";
+}
+
+std::string FrameToken(int block, std::size_t length) {
+    return "<STX " + std::to_string(block) + " " + std::to_string(length) + ">";
 }
 
 }  // namespace r5::sim

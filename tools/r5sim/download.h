@@ -90,5 +90,7 @@ class DownloadSession {
 // How the simulator logs a download message among the commands it received: "<STX 7 4086>",
 // "<BAD>", "<ENQ>", "<EOT>".
 std::string LogToken(const DownloadMessage& msg);
+// The token of a data frame of `block` holding `length` bytes.
+std::string FrameToken(int block, std::size_t length);
 
 }  // namespace r5::sim

@@ -86,6 +86,11 @@ bool Simulator::Start() {
 void Simulator::Stop() {
     if (!running_) return;
     stop_ = true;
+    {
+        // Taken so that a hold cannot miss the wake-up between its look at stop_ and its wait.
+        std::lock_guard lock(mutex_);
+    }
+    released_.notify_all();
     char c = 's';
     (void)!::write(wake_[1], &c, 1);
     thread_.join();
@@ -131,6 +136,32 @@ bool Simulator::WaitForCommands(std::size_t count, int timeoutMs) const {
     std::unique_lock lock(mutex_);
     return commandArrived_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
                                     [&] { return commands_.size() >= count; });
+}
+
+void Simulator::HoldAnswer(const std::string& logged, int afterLines) {
+    std::lock_guard lock(mutex_);
+    holds_[logged] = std::max(0, afterLines);
+}
+
+bool Simulator::Holding() const {
+    std::lock_guard lock(mutex_);
+    return holding_;
+}
+
+void Simulator::Release() {
+    {
+        std::lock_guard lock(mutex_);
+        holding_ = false;
+    }
+    released_.notify_all();
+}
+
+int Simulator::TakeHold(const std::string& logged) {
+    const auto hold = holds_.find(logged);
+    if (hold == holds_.end()) return -1;
+    const int afterLines = hold->second;
+    holds_.erase(hold);
+    return afterLines;
 }
 
 void Simulator::Run() {
@@ -212,23 +243,26 @@ void Simulator::TakeBytes(const char* data, int count) {
 
 void Simulator::Dispatch(const std::string& cmd) {
     Reply reply;
+    int holdAfter = -1;
     {
         std::lock_guard lock(mutex_);
         commands_.push_back(cmd);
         reply = Answer(cmd, config_, settings_);
+        holdAfter = TakeHold(cmd);
     }
     commandArrived_.notify_all();
     if (reply.echo && !Send(cmd + "\r")) return;
     if (reply.delayMs > 0 && !SleepUntil(NowUs() + reply.delayMs * 1000LL)) return;
-    // The answer lines go out back to back, in one write, as the adapter sends them.
-    std::string lines;
+    // The answer lines go out back to back, in one write, as the adapter sends them; a held
+    // answer in two, before and after its hold.
+    std::vector<std::string> parts(2);
     int sent = 0;
     for (const std::string& line : reply.lines) {
         if (sent == reply.hangUpAfterLines) break;
-        lines += "\r\n" + line + "\r\n";
+        parts[holdAfter >= 0 && sent >= holdAfter ? 1 : 0] += "\r\n" + line + "\r\n";
         ++sent;
     }
-    if (!lines.empty() && !Send(lines)) return;
+    if (!SendHeld(parts, holdAfter < 0 ? -1 : 1)) return;
     if (reply.hangUpAfterLines >= 0) CloseLine();
     if (reply.startDownload) {
         std::lock_guard lock(mutex_);
@@ -245,20 +279,22 @@ void Simulator::DispatchDownload(const DownloadMessage& msg) {
     }
     DownloadSession::Reply reply;
     DownloadConfig download;
+    int holdAfter = -1;
     {
         std::lock_guard lock(mutex_);
         commands_.push_back(LogToken(msg));
         reply = download_.Take(msg, config_.download, config_.numeric);
         download = config_.download;
+        holdAfter = TakeHold(commands_.back());
     }
     commandArrived_.notify_all();
     if (reply.imageComplete && !download.imageFile.empty()) {
         std::ofstream(download.imageFile, std::ios::binary) << ReceivedImage();
     }
-    for (const std::string& bytes : reply.sends) {
-        if (!Send(bytes)) return;
-    }
+    // The new program is in place before the end is acknowledged: whoever has seen the
+    // acknowledgement finds it, however the threads are scheduled.
     if (reply.restart) Restart(download);
+    SendHeld(reply.sends, holdAfter);
 }
 
 void Simulator::Restart(const DownloadConfig& download) {
@@ -304,6 +340,21 @@ bool Simulator::Send(const std::string& bytes) {
             ::poll(fds, 2, -1);
             if (stop_) return false;
         }
+    }
+    return true;
+}
+
+bool Simulator::SendHeld(const std::vector<std::string>& pieces, int holdAt) {
+    const std::size_t count = pieces.size();
+    for (std::size_t i = 0; i <= count; ++i) {
+        if (holdAt >= 0 && i == std::min(static_cast<std::size_t>(holdAt), count)) {
+            std::unique_lock lock(mutex_);
+            holding_ = true;
+            released_.wait(lock, [this] { return !holding_ || stop_; });
+            holding_ = false;
+            if (stop_) return false;
+        }
+        if (i < count && !pieces[i].empty() && !Send(pieces[i])) return false;
     }
     return true;
 }

@@ -104,6 +104,15 @@ class Simulator {
     void ClearCommands();
     // Waits until at least `count` commands have arrived; false after `timeoutMs`.
     bool WaitForCommands(std::size_t count, int timeoutMs) const;
+    // Holds the answer to the next command or download message that Commands() logs as
+    // `logged`: its echo and its first `afterLines` lines (or sends) go out, the rest waits for
+    // Release(). A test can thus be sure that the program waits for that answer, however the
+    // threads are scheduled. While an answer is held the simulator is not Idle.
+    void HoldAnswer(const std::string& logged, int afterLines = 0);
+    // True from the moment an answer is held until Release().
+    bool Holding() const;
+    // Lets the held answer go on.
+    void Release();
     // True while nothing is under way between the program and the adapter: everything the
     // program has written (`programWrote` bytes) has been taken in and answered, and everything
     // sent has reached the program (`programHas` bytes read or waiting to be read). A pty moves
@@ -123,7 +132,7 @@ class Simulator {
     void TakeBytes(const char* data, int count);
     void Dispatch(const std::string& cmd);
     void DispatchDownload(const DownloadMessage& msg);
-    // The end of a download was acknowledged: deaf for a while, then the new program.
+    // The end of a download was taken: the new program, deaf for a while.
     void Restart(const DownloadConfig& download);
     // Bytes per second both ways at the line's present speed; 0: unpaced.
     int Rate() const;
@@ -131,6 +140,12 @@ class Simulator {
     bool Send(const std::string& bytes);
     // Sleeps until `untilUs` on the steady clock; false when woken to stop.
     bool SleepUntil(std::int64_t untilUs);
+    // Where the answer to `logged` stops until released: after this many of its pieces; -1 it
+    // is not held. Called with the mutex held.
+    int TakeHold(const std::string& logged);
+    // Sends `pieces` in order, waiting for Release() before piece `holdAt` (past the last one:
+    // after it; -1: never). False when the line was dropped or the simulator is stopping.
+    bool SendHeld(const std::vector<std::string>& pieces, int holdAt);
     void CloseLine();
 
     std::atomic<int> master_{-1};
@@ -158,6 +173,9 @@ class Simulator {
     AdapterSettings settings_;
     DownloadSession download_;
     std::vector<std::string> commands_;
+    std::map<std::string, int> holds_;  // by logged command: lines let through before the hold
+    bool holding_ = false;
+    std::condition_variable released_;
 };
 
 }  // namespace r5::sim

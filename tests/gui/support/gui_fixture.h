@@ -35,7 +35,9 @@ struct AnsweredToolkit : QtToolkit {
     // Runs while a message box is up, before it is answered.
     std::function<void(const ShownMessage&)> onMessage;
     // Runs each time the window events are let run, as an event would in the middle of an
-    // exchange; not inside itself.
+    // exchange; not inside itself. A wait that finds its answer already there lets none run: a
+    // test that must act inside a given wait has the simulator hold that answer
+    // (tests/support/held_answer.h).
     std::function<void()> onEvents;
     // The help requests (command, context), in order; no help window opens.
     std::vector<std::pair<int, int>> helpCalls;
