@@ -17,6 +17,7 @@
 #include "tests/gui/support/gui_fixture.h"
 #include "tests/gui/support/number_flow.h"
 #include "tests/gui/support/screen_flow.h"
+#include "tests/support/held_answer.h"
 
 namespace r5 {
 namespace {
@@ -471,10 +472,14 @@ class AddrListTest : public QObject {
         QWidget* screen = Open(f);
         QVERIFY(screen);
         test::Stage(*screen, 0, "");
-        f.toolkit.onEvents = [&] {
-            if (f.core.Busy_Flag() != 0) GuiFixture::Click(*screen, "optGlobal_1");
-        };
+        f.port.sim.HoldAnswer("AT$A5=0");
+        int clicks = 0;
+        f.toolkit.onEvents = test::WhileHeld(f.port.sim, [&] {
+            GuiFixture::Click(*screen, "optGlobal_1");
+            ++clicks;
+        });
         QVERIFY(GuiFixture::Click(*screen, "cmdAdd"));
+        QCOMPARE(clicks, 1);
         const Commands sent = f.CommandsSinceStartUp();
         QCOMPARE(Commands(sent.begin(), sent.begin() + 4),
                  (Commands{"AT$A5=0", "AT$B5=0", "AT$C5=0", "AT$N5=0"}));
