@@ -1,6 +1,5 @@
 #include "updater/frmLoadStart.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -11,8 +10,6 @@
 #include "core/updater/updater_texts.h"
 #include "platform/toolkit.h"
 #include "settings_tool/main/frmVersion_disp.h"
-#include "ui/form_services.h"
-#include "ui/screen_frame.h"
 #include "updater/frmSelFile.h"
 
 namespace r5 {
@@ -23,10 +20,10 @@ constexpr int kOffScreen = -7000 / 15;
 
 }  // namespace
 
-frmLoadStart::frmLoadStart(UpdaterCore& core) : core_(core), flow_(core, *this) {
-    setObjectName(QStringLiteral("frmLoadStart"));
-    Exec_Modal = [](ScreenFrame& window) { window.Open_Modal(); };
-
+frmLoadStart::frmLoadStart(UpdaterCore& core)
+    : MainWindowBase(core, QStringLiteral("frmLoadStart"), kUpdaterTitles, QString()),
+      core_(core),
+      flow_(core, *this) {
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     lblPortNo = new QLabel(central);
@@ -65,7 +62,6 @@ frmLoadStart::frmLoadStart(UpdaterCore& core) : core_(core), flow_(core, *this) 
     setCentralWidget(central);
 
     BuildMenus();
-    Set_Caption(this, kUpdaterTitles, QString());
 }
 
 void frmLoadStart::BuildMenus() {
@@ -75,10 +71,6 @@ void frmLoadStart::BuildMenus() {
     QAction* version = menuBar()->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ表示(&V)"));
     version->setObjectName(QStringLiteral("mnuVersion"));
     connect(version, &QAction::triggered, this, &frmLoadStart::mnuVersion_Click);
-}
-
-bool frmLoadStart::Locked() const {
-    return core_.Busy_Flag() != 0 || flow_.Running() || unloaded_;
 }
 
 void frmLoadStart::cmdYes_Click() {
@@ -121,34 +113,8 @@ void frmLoadStart::Unload_Hidden() {
     close();
 }
 
-void frmLoadStart::Unload() {
+void frmLoadStart::Form_Unload(bool&) {
     core_.serial.Close_IfOpen();
-    unloaded_ = true;
-    emit Unloaded();
-}
-
-void frmLoadStart::closeEvent(QCloseEvent* event) {
-    if (unloaded_) {
-        event->accept();
-        return;
-    }
-    if (Locked()) {
-        event->ignore();
-        return;
-    }
-    Unload();
-    event->accept();
-}
-
-void frmLoadStart::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    // Minimising sends no resize: the short caption is set here.
-    if (event->type() == QEvent::WindowStateChange) Set_Caption(this, kUpdaterTitles, QString());
-}
-
-void frmLoadStart::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    Set_Caption(this, kUpdaterTitles, QString());
 }
 
 }  // namespace r5

@@ -23,7 +23,7 @@ bool frmLoadStart::Form_Load() {
     if (ready) lblPortNo->setText(QString::fromStdString(Port_Label(core_.Com_Port)));
     kido.reset();
     core_.Startup_Flag = 0;
-    if (!ready) Unload();
+    if (!ready) Unload_Now();
     return ready;
 }
 

@@ -1,12 +1,12 @@
 #include "settings_tool/main/frmKanni_menu.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <vector>
 
+#include "core/forms/window_texts.h"
 #include "core/r5_core.h"
 #include "platform/toolkit.h"
 #include "settings_tool/detailed/frmShosai_menu.h"
@@ -20,7 +20,6 @@
 #include "settings_tool/simple/frmKanni_DchPacket.h"
 #include "settings_tool/simple/frmKanni_Kyotu.h"
 #include "settings_tool/simple/frmKanni_TelNum.h"
-#include "ui/form_services.h"
 #include "ui/icon_bar.h"
 #include "ui/screen_frame.h"
 
@@ -68,13 +67,13 @@ const std::array<Entry, frmKanni_menu::kEntries> kEntryTable{{
 
 }  // namespace
 
-frmKanni_menu::frmKanni_menu(R5Core& core) : core_(core) {
-    setObjectName("frmKanni_menu");
-    Exec_Modal = [](ScreenFrame& window) { window.Open_Modal(); };
+frmKanni_menu::frmKanni_menu(R5Core& core)
+    : MainWindowBase(core, QStringLiteral("frmKanni_menu"), kSettingsToolTitles,
+                     QStringLiteral("簡易設定")),
+      core_(core) {
     setWindowIcon(Badge(QColor(0, 90, 160), "R5"));
     BuildIconBar();
     BuildMenus();
-    Set_Caption(this, "簡易設定");
 }
 
 void frmKanni_menu::BuildIconBar() {
@@ -104,37 +103,6 @@ void frmKanni_menu::BuildIconBar() {
 void frmKanni_menu::BuildMenus() {
     Add_MainMenus(menuBar(), {[this] { menu_HelpInfo_Click(); }, [this] { menu_Version_Click(); },
                               [this] { menu_Syokika_Click(); }});
-}
-
-bool frmKanni_menu::Locked() const {
-    return core_.Handlers_Blocked() || unloaded_;
-}
-
-void frmKanni_menu::closeEvent(QCloseEvent* event) {
-    if (unloaded_) {
-        event->accept();
-        return;
-    }
-    bool cancel = false;
-    Form_Unload(cancel);
-    if (cancel) {
-        event->ignore();
-        return;
-    }
-    unloaded_ = true;
-    event->accept();
-    emit Unloaded();
-}
-
-void frmKanni_menu::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    // Minimising sends no resize: the short caption is set here.
-    if (event->type() == QEvent::WindowStateChange) Set_Caption(this, "簡易設定");
-}
-
-void frmKanni_menu::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    Set_Caption(this, "簡易設定");
 }
 
 void frmKanni_menu::picCommand_GotFocus(int index) {

@@ -55,10 +55,7 @@ void frmKanni_menu::Show_CommDialog() {
 
 void frmKanni_menu::EndStartup() {
     core_.serial.Close_IfOpen();
-    bool cancel = false;
-    Form_Unload(cancel);
-    unloaded_ = true;
-    emit Unloaded();
+    Unload_Now();
 }
 
 }  // namespace r5
