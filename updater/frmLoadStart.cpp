@@ -9,7 +9,7 @@
 #include "core/updater/updater_core.h"
 #include "core/updater/updater_texts.h"
 #include "platform/toolkit.h"
-#include "settings_tool/main/frmVersion_disp.h"
+#include "ui/frmVersion_disp.h"
 #include "updater/frmSelFile.h"
 
 namespace r5 {

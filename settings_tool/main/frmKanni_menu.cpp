@@ -12,7 +12,6 @@
 #include "settings_tool/detailed/frmShosai_menu.h"
 #include "settings_tool/info/frmJoho_menu.h"
 #include "settings_tool/main/factory_reset.h"
-#include "settings_tool/main/frmVersion_disp.h"
 #include "settings_tool/main/main_menus.h"
 #include "settings_tool/simple/frmKanni_AddrList.h"
 #include "settings_tool/simple/frmKanni_Analogue.h"
@@ -20,6 +19,7 @@
 #include "settings_tool/simple/frmKanni_DchPacket.h"
 #include "settings_tool/simple/frmKanni_Kyotu.h"
 #include "settings_tool/simple/frmKanni_TelNum.h"
+#include "ui/frmVersion_disp.h"
 #include "ui/icon_bar.h"
 #include "ui/screen_frame.h"
 
@@ -125,7 +125,7 @@ void frmKanni_menu::menu_Syokika_Click() {
 
 void frmKanni_menu::menu_Version_Click() {
     if (Locked()) return;
-    Exec_Modal(*new frmVersion_disp(core_, this));
+    Exec_Modal(*new frmVersion_disp(core_, this, kSettingsToolVersionWindow));
 }
 
 }  // namespace r5
