@@ -16,8 +16,8 @@ MainWindowBase::MainWindowBase(R5Core& core, const QString& name, const ProductT
     Keep_Caption(this, titles, areaTitle);
 }
 
-bool MainWindowBase::Locked() const {
-    return program_.Handlers_Blocked() || Busy() || unloaded_;
+bool MainWindowBase::Handlers_Blocked() const {
+    return program_.Handlers_Blocked() || Locked() || unloaded_;
 }
 
 void MainWindowBase::Unload_Now() {
@@ -36,7 +36,7 @@ void MainWindowBase::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    bool cancel = Locked();
+    bool cancel = Handlers_Blocked();
     if (!cancel) Form_Unload(cancel);
     if (cancel) {
         event->ignore();

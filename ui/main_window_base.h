@@ -27,11 +27,11 @@ class MainWindowBase : public QMainWindow {
     MainWindowBase(R5Core& core, const QString& name, const ProductTitles& titles,
                    const QString& areaTitle);
 
-    // Whether buttons, menus and closing are to be ignored now: while an exchange runs, once the
-    // exit has begun, while Busy(), and once the window is gone.
-    bool Locked() const;
     // The window's own lock, besides a running exchange.
-    virtual bool Busy() const { return false; }
+    virtual bool Locked() const { return false; }
+    // Whether buttons, menus and closing are to be ignored now: while an exchange runs, once the
+    // exit has begun, while Locked(), and once the window is gone.
+    bool Handlers_Blocked() const;
     // The unload asked by a close that the lock lets through. `cancel` comes back true when the
     // window stays.
     virtual void Form_Unload(bool& cancel) = 0;

@@ -74,7 +74,7 @@ void frmLoadStart::BuildMenus() {
 }
 
 void frmLoadStart::cmdYes_Click() {
-    if (Locked()) return;
+    if (Handlers_Blocked()) return;
     if (lblSelFileName->text().isEmpty()) {
         core_.toolkit.MsgBox("ファイルを選択して下さい。", MB_OK | MB_ICONEXCLAMATION,
                              kUpdaterTitle);
@@ -87,19 +87,19 @@ void frmLoadStart::cmdYes_Click() {
 }
 
 void frmLoadStart::cmdNo_Click() {
-    if (Locked()) return;
+    if (Handlers_Blocked()) return;
     core_.Save_IniSettings();
     close();
 }
 
 void frmLoadStart::mnuFile_Click() {
-    if (Locked()) return;
+    if (Handlers_Blocked()) return;
     if (!selFile_) selFile_ = new frmSelFile(core_, *this);
     selFile_->Open();
 }
 
 void frmLoadStart::mnuVersion_Click() {
-    if (Locked()) return;
+    if (Handlers_Blocked()) return;
     Exec_Modal(*new frmVersion_disp(core_, this, kUpdaterVersionWindow));
 }
 

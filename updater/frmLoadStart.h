@@ -42,7 +42,7 @@ class frmLoadStart : public MainWindowBase {
 
   protected:
     // While an image is being sent.
-    bool Busy() const override { return flow_.Running(); }
+    bool Locked() const override { return flow_.Running(); }
     // Closes the port; "R5.INI" is not written here.
     void Form_Unload(bool& cancel) override;
 

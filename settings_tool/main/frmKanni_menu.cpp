@@ -106,7 +106,7 @@ void frmKanni_menu::BuildMenus() {
 }
 
 void frmKanni_menu::picCommand_GotFocus(int index) {
-    if (index < 0 || index >= kEntries || Locked()) return;
+    if (index < 0 || index >= kEntries || Handlers_Blocked()) return;
     const Entry& e = kEntryTable[index];
     if (picCommand[index]->isHidden()) return;
     if (e.handover) lblAnalogPort->setText(e.handover);
@@ -114,17 +114,17 @@ void frmKanni_menu::picCommand_GotFocus(int index) {
 }
 
 void frmKanni_menu::menu_HelpInfo_Click() {
-    if (Locked()) return;
+    if (Handlers_Blocked()) return;
     core_.toolkit.WinHelp(core_.Help_Path, HELP_INDEX, 0);
 }
 
 void frmKanni_menu::menu_Syokika_Click() {
-    if (Locked()) return;
+    if (Handlers_Blocked()) return;
     Do_Initialize(core_);
 }
 
 void frmKanni_menu::menu_Version_Click() {
-    if (Locked()) return;
+    if (Handlers_Blocked()) return;
     Exec_Modal(*new frmVersion_disp(core_, this, kSettingsToolVersionWindow));
 }
 
