@@ -13,12 +13,15 @@
 #include "platform/toolkit.h"
 #include "ui/access_key.h"
 #include "ui/form_services.h"
+#include "ui/window_caption.h"
 
 namespace r5 {
 
 ScreenFrame::ScreenFrame(R5Core& core, QWidget* opener, FrameConfig config)
-    : QDialog(nullptr, Qt::Window), core(core), config_(std::move(config)), opener_(opener) {
-    setAttribute(Qt::WA_DeleteOnClose);
+    : WindowBase(core, nullptr, Qt::Window),
+      core(core),
+      config_(std::move(config)),
+      opener_(opener) {
     auto* layout = new QVBoxLayout(this);
     if (!config_.formTitle.isEmpty()) {
         lblFormTitle = new QLabel(config_.formTitle, this);
@@ -40,14 +43,13 @@ ScreenFrame::ScreenFrame(R5Core& core, QWidget* opener, FrameConfig config)
     buttons_ = new QHBoxLayout;
     buttons_->addStretch(1);
     layout->addLayout(buttons_);
+    if (!config_.areaTitle.isEmpty()) Keep_Caption(this, config_.titles, config_.areaTitle);
 }
 
-void ScreenFrame::Load() {
-    Center_Form(this);
+void ScreenFrame::On_Load() {
     Copy_FormProp(this, Main_Window());
     Form_Fill();
     if (config_.hidesOpener && opener_ && !keepOpener_) opener_->hide();
-    Update_Caption();
 }
 
 QWidget* ScreenFrame::Main_Window() const {
@@ -65,8 +67,7 @@ void ScreenFrame::Open() {
         return;
     }
     loaded_ = true;
-    Load();
-    show();
+    WindowBase::Open();
 }
 
 ScreenFrame* ScreenFrame::Open_Twin() const {
@@ -90,11 +91,6 @@ void ScreenFrame::Bring_To_Front() {
     activateWindow();
 }
 
-void ScreenFrame::Open_Modal() {
-    Load();
-    exec();
-}
-
 void ScreenFrame::Form_Unload() {
     if (config_.hidesOpener && opener_) opener_->show();
 }
@@ -107,13 +103,6 @@ QPushButton* ScreenFrame::Add_Button(const QString& name, const QString& caption
     button->setAutoDefault(false);
     buttons_->addWidget(button);
     return button;
-}
-
-void ScreenFrame::Connect_Guarded(QAbstractButton* button, std::function<void()> handler) {
-    connect(button, &QAbstractButton::clicked, this, [this, handler = std::move(handler)] {
-        if (core.Handlers_Blocked()) return;
-        handler();
-    });
 }
 
 QPushButton* ScreenFrame::Add_HelpButton(const QString& caption) {
@@ -141,14 +130,6 @@ QPushButton* ScreenFrame::Add_CloseButton(const QString& name, const QString& ca
     QPushButton* button = Add_Button(name, caption, kana);
     Connect_Guarded(button, [this] { close(); });
     return button;
-}
-
-void ScreenFrame::Bind_Escape(QAbstractButton* button) {
-    escapeButton_ = button;
-}
-
-void ScreenFrame::reject() {
-    if (escapeButton_) escapeButton_->click();
 }
 
 void ScreenFrame::Install_InputCheck(QLineEdit* box, int limit, int mode, TextRule rule) {
@@ -190,29 +171,9 @@ int ScreenFrame::Message(const std::string& text, int style) {
 }
 
 void ScreenFrame::closeEvent(QCloseEvent* event) {
-    // A close while an exchange runs is refused without a message.
-    if (core.Busy_Flag() != 0) {
-        event->ignore();
-        return;
-    }
-    loaded_ = false;
-    Form_Unload();
-    event->accept();
-}
-
-void ScreenFrame::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    Update_Caption();
-}
-
-void ScreenFrame::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    // Minimising sends no resize event.
-    if (event->type() == QEvent::WindowStateChange) Update_Caption();
-}
-
-void ScreenFrame::Update_Caption() {
-    if (!config_.areaTitle.isEmpty()) Set_Caption(this, config_.titles, config_.areaTitle);
+    // Its twin may open from the unload on.
+    if (!Close_Refused()) loaded_ = false;
+    WindowBase::closeEvent(event);
 }
 
 }  // namespace r5

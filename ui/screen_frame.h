@@ -1,14 +1,13 @@
-// The frame that every settings and information screen is built on: title label and rule, the
-// busy guard on command buttons and on closing, centring, the main window's icon, the caption
-// (also when minimised), hiding the opener on load and showing it again on unload, the help
-// button, and the registration pattern.
+// The frame that every settings and information screen is built on, over the window base (busy
+// guard, centring, Escape): title label and rule, the main window's icon, the caption (also when
+// minimised), hiding the opener on load and showing it again on unload, the help button, and the
+// registration pattern.
 //
 // A screen builds its controls in its constructor (into Body() and by Add_Button), then the opener
 // calls Open() (modeless) or Open_Modal(). Screens delete themselves when closed. A screen is
 // known by its object name and its title, and is open at most once.
 #pragma once
 
-#include <QDialog>
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -17,8 +16,8 @@
 
 #include "core/forms/window_texts.h"
 #include "ui/input_check.h"
+#include "ui/window_base.h"
 
-class QAbstractButton;
 class QBoxLayout;
 class QFrame;
 class QLabel;
@@ -56,17 +55,16 @@ struct FrameConfig {
     ProductTitles titles = kSettingsToolTitles;  // of the caption and the message boxes
 };
 
-class ScreenFrame : public QDialog {
+class ScreenFrame : public WindowBase {
     Q_OBJECT
   public:
     ScreenFrame(R5Core& core, QWidget* opener, FrameConfig config);
 
     // Form_Load: centre, the main window's icon, Form_Fill, hide the opener, show modeless.
     // When a screen of the same name and title is already open over the same core, that window
-    // comes to the front instead, and this one, never loaded, is deleted.
-    void Open();
-    // The same, shown modal: returns when the screen has closed (it is deleted by then).
-    void Open_Modal();
+    // comes to the front instead, and this one, never loaded, is deleted. Open_Modal does the
+    // same, modal, without looking for an open twin.
+    void Open() override;
 
     QWidget* Opener() const { return opener_; }
     // The window at the start of the chain of openers (the main window): every screen shows its
@@ -79,7 +77,7 @@ class ScreenFrame : public QDialog {
     // From Form_Fill: the load failed, and the opener stays shown beside the screen.
     void Leave_OpenerShown() { keepOpener_ = true; }
     // Runs when a close is allowed; shows the opener again when the screen hid it.
-    virtual void Form_Unload();
+    void Form_Unload() override;
 
     // The screen's own controls go in Body(); its buttons come from Add_Button.
     QBoxLayout* Body() const { return body_; }
@@ -89,9 +87,6 @@ class ScreenFrame : public QDialog {
     // `kana` is the caption's second access key, in half-width kana; empty for none.
     QPushButton* Add_Button(const QString& name, const QString& caption,
                             const QString& kana = QString());
-    // Connects a command button so that `handler` runs only while no exchange runs and the
-    // exit has not begun.
-    void Connect_Guarded(QAbstractButton* button, std::function<void()> handler);
     // The usual row: "登録" running `onRegister` (guarded), "ｷｬﾝｾﾙ" closing the screen, pressed by
     // Escape too when `escapeCancels`, and "ﾍﾙﾌﾟ". Returns the register button.
     QPushButton* Add_RegisterButtons(std::function<void()> onRegister, bool escapeCancels = true);
@@ -100,8 +95,6 @@ class ScreenFrame : public QDialog {
     // A guarded button that closes the screen ("ｷｬﾝｾﾙ" or "終了").
     QPushButton* Add_CloseButton(const QString& name, const QString& caption,
                                  const QString& kana = QString());
-    // Escape presses `button` (as a click would, so only while it is enabled and not guarded).
-    void Bind_Escape(QAbstractButton* button);
 
     // The text-box checks of the key filter, for every change of `box`'s text, and the
     // screen's own `rule` when it has one.
@@ -123,25 +116,20 @@ class ScreenFrame : public QDialog {
     int Message(const std::string& text, int style);
 
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    // Escape closes no screen unless the screen binds it to a button.
-    void reject() override;
 
     R5Core& core;
     QLabel* lblFormTitle = nullptr;
     QFrame* linTitle = nullptr;
 
   private:
-    void Load();
-    void Update_Caption();
+    // The main window's icon, Form_Fill, the opener hidden.
+    void On_Load() override;
     // The loaded screen of this one's name, other than this one; null when there is none.
     ScreenFrame* Open_Twin() const;
     void Bring_To_Front();
 
     FrameConfig config_;
     QPointer<QWidget> opener_;
-    QPointer<QAbstractButton> escapeButton_;
     bool keepOpener_ = false;
     bool loaded_ = false;  // from Open until its close is accepted
     QBoxLayout* body_;

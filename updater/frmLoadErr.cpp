@@ -23,7 +23,7 @@ void frmLoadErr::Set_Code(const std::string& code) {
 }
 
 bool frmLoadErr::Locked() const {
-    return UpdaterWindow::Locked() || flow_.Running();
+    return flow_.Running();
 }
 
 void frmLoadErr::Form_Unload() {

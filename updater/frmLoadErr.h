@@ -19,7 +19,7 @@ class frmLoadErr : public UpdaterWindow {
     void Set_Code(const std::string& code);
 
   protected:
-    // Also while its retry sends the image.
+    // While its retry sends the image.
     bool Locked() const override;
     // Saves "R5.INI", closes the port and ends the updater.
     void Form_Unload() override;

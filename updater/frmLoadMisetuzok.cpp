@@ -3,14 +3,14 @@
 #include <QPushButton>
 
 #include "core/updater/updater_texts.h"
-#include "ui/form_services.h"
+#include "ui/window_caption.h"
 #include "updater/update_flow.h"
 
 namespace r5 {
 
 frmLoadMisetuzok::frmLoadMisetuzok(UpdaterCore& core, QWidget* owner, UpdateFlow& flow)
     : UpdaterWindow(core, owner, QStringLiteral("frmLoadMisetuzok")), flow_(flow) {
-    Set_Caption(this, kUpdaterTitles, QString());
+    Keep_Caption(this, kUpdaterTitles, QString());
     Add_Lines({
         "ＴＥＬＶＯＸＡＲ－５／Ｒー５ＤＳＵが接続されていませんので",
         "バージョンアップを中止します。",

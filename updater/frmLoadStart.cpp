@@ -1,6 +1,5 @@
 #include "updater/frmLoadStart.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -10,9 +9,7 @@
 #include "core/updater/updater_core.h"
 #include "core/updater/updater_texts.h"
 #include "platform/toolkit.h"
-#include "settings_tool/main/frmVersion_disp.h"
-#include "ui/form_services.h"
-#include "ui/screen_frame.h"
+#include "ui/frmVersion_disp.h"
 #include "updater/frmSelFile.h"
 
 namespace r5 {
@@ -23,10 +20,10 @@ constexpr int kOffScreen = -7000 / 15;
 
 }  // namespace
 
-frmLoadStart::frmLoadStart(UpdaterCore& core) : core_(core), flow_(core, *this) {
-    setObjectName(QStringLiteral("frmLoadStart"));
-    Exec_Modal = [](ScreenFrame& window) { window.Open_Modal(); };
-
+frmLoadStart::frmLoadStart(UpdaterCore& core)
+    : MainWindowBase(core, QStringLiteral("frmLoadStart"), kUpdaterTitles, QString()),
+      core_(core),
+      flow_(core, *this) {
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     lblPortNo = new QLabel(central);
@@ -65,7 +62,6 @@ frmLoadStart::frmLoadStart(UpdaterCore& core) : core_(core), flow_(core, *this) 
     setCentralWidget(central);
 
     BuildMenus();
-    Set_Caption(this, kUpdaterTitles, QString());
 }
 
 void frmLoadStart::BuildMenus() {
@@ -77,12 +73,8 @@ void frmLoadStart::BuildMenus() {
     connect(version, &QAction::triggered, this, &frmLoadStart::mnuVersion_Click);
 }
 
-bool frmLoadStart::Locked() const {
-    return core_.Busy_Flag() != 0 || flow_.Running() || unloaded_;
-}
-
 void frmLoadStart::cmdYes_Click() {
-    if (Locked()) return;
+    if (Handlers_Blocked()) return;
     if (lblSelFileName->text().isEmpty()) {
         core_.toolkit.MsgBox("ファイルを選択して下さい。", MB_OK | MB_ICONEXCLAMATION,
                              kUpdaterTitle);
@@ -95,19 +87,19 @@ void frmLoadStart::cmdYes_Click() {
 }
 
 void frmLoadStart::cmdNo_Click() {
-    if (Locked()) return;
+    if (Handlers_Blocked()) return;
     core_.Save_IniSettings();
     close();
 }
 
 void frmLoadStart::mnuFile_Click() {
-    if (Locked()) return;
+    if (Handlers_Blocked()) return;
     if (!selFile_) selFile_ = new frmSelFile(core_, *this);
     selFile_->Open();
 }
 
 void frmLoadStart::mnuVersion_Click() {
-    if (Locked()) return;
+    if (Handlers_Blocked()) return;
     Exec_Modal(*new frmVersion_disp(core_, this, kUpdaterVersionWindow));
 }
 
@@ -121,34 +113,8 @@ void frmLoadStart::Unload_Hidden() {
     close();
 }
 
-void frmLoadStart::Unload() {
+void frmLoadStart::Form_Unload(bool&) {
     core_.serial.Close_IfOpen();
-    unloaded_ = true;
-    emit Unloaded();
-}
-
-void frmLoadStart::closeEvent(QCloseEvent* event) {
-    if (unloaded_) {
-        event->accept();
-        return;
-    }
-    if (Locked()) {
-        event->ignore();
-        return;
-    }
-    Unload();
-    event->accept();
-}
-
-void frmLoadStart::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    // Minimising sends no resize: the short caption is set here.
-    if (event->type() == QEvent::WindowStateChange) Set_Caption(this, kUpdaterTitles, QString());
-}
-
-void frmLoadStart::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    Set_Caption(this, kUpdaterTitles, QString());
 }
 
 }  // namespace r5

@@ -4,12 +4,11 @@
 // the updater, and every way out of the updater closes it.
 #pragma once
 
-#include <QMainWindow>
 #include <QPointer>
 #include <array>
-#include <functional>
 #include <string>
 
+#include "ui/main_window_base.h"
 #include "updater/update_flow.h"
 
 class QLabel;
@@ -17,10 +16,9 @@ class QLabel;
 namespace r5 {
 
 struct UpdaterCore;
-class ScreenFrame;
 class frmSelFile;
 
-class frmLoadStart : public QMainWindow {
+class frmLoadStart : public MainWindowBase {
     Q_OBJECT
 
   public:
@@ -42,30 +40,18 @@ class frmLoadStart : public QMainWindow {
     // first, so that it does not appear.
     void Unload_Hidden();
 
-    // Runs a modal window (the COM port dialog, the version window); tests answer them here.
-    std::function<void(ScreenFrame&)> Exec_Modal;
-
-  signals:
-    // The window has been unloaded: the updater ends.
-    void Unloaded();
-
   protected:
-    void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    // While an image is being sent.
+    bool Locked() const override { return flow_.Running(); }
+    // Closes the port; "R5.INI" is not written here.
+    void Form_Unload(bool& cancel) override;
 
   private:
     void BuildMenus();
     void Show_CommDialog();
-    // The end of the updater: the port closed, the window gone for good. "R5.INI" is not
-    // written here.
-    void Unload();
-    // Whether buttons, menus and closing are to be ignored now.
-    bool Locked() const;
 
     UpdaterCore& core_;
     UpdateFlow flow_;
-    bool unloaded_ = false;
     QPointer<frmSelFile> selFile_;
     std::array<QLabel*, 2> Label1{};  // the notice area
     QLabel* lblPortNo = nullptr;

@@ -6,8 +6,8 @@
 #include "core/updater/updater_core.h"
 #include "core/updater/updater_startup.h"
 #include "core/updater/updater_texts.h"
-#include "settings_tool/main/frmKanni_Comm.h"
 #include "ui/form_services.h"
+#include "ui/frmKanni_Comm.h"
 #include "ui/progress_window.h"
 #include "updater/frmLoadStart.h"
 
@@ -23,7 +23,7 @@ bool frmLoadStart::Form_Load() {
     if (ready) lblPortNo->setText(QString::fromStdString(Port_Label(core_.Com_Port)));
     kido.reset();
     core_.Startup_Flag = 0;
-    if (!ready) Unload();
+    if (!ready) Unload_Now();
     return ready;
 }
 

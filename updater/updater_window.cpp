@@ -1,20 +1,18 @@
 #include "updater/updater_window.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/updater/updater_core.h"
-#include "ui/form_services.h"
 
 namespace r5 {
 
 UpdaterWindow::UpdaterWindow(UpdaterCore& core, QWidget* owner, const QString& name)
-    : QDialog(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), core(core) {
+    : WindowBase(core, owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      core(core) {
     setObjectName(name);
-    setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setContentsMargins(24, 20, 24, 16);
@@ -25,16 +23,6 @@ UpdaterWindow::UpdaterWindow(UpdaterCore& core, QWidget* owner, const QString& n
     buttons_->addStretch(1);
     layout->addLayout(buttons_);
     buttons_->addStretch(1);
-}
-
-void UpdaterWindow::Open() {
-    Center_Form(this);
-    show();
-}
-
-void UpdaterWindow::Open_Modal() {
-    Center_Form(this);
-    exec();
 }
 
 QLabel* UpdaterWindow::Add_Line(const QString& text, const QString& name) {
@@ -56,24 +44,8 @@ QPushButton* UpdaterWindow::Add_Button(const QString& name, const QString& capti
     // default button of its own.
     button->setAutoDefault(true);
     buttons_->insertWidget(buttons_->count() - 1, button);
-    if (!handler) return button;
-    connect(button, &QPushButton::clicked, this, [this, handler = std::move(handler)] {
-        if (!Locked()) handler();
-    });
+    if (handler) Connect_Guarded(button, std::move(handler));
     return button;
-}
-
-bool UpdaterWindow::Locked() const {
-    return core.Busy_Flag() != 0;
-}
-
-void UpdaterWindow::closeEvent(QCloseEvent* event) {
-    if (Locked()) {
-        event->ignore();
-        return;
-    }
-    Form_Unload();
-    event->accept();
 }
 
 }  // namespace r5

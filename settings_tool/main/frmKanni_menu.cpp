@@ -1,18 +1,17 @@
 #include "settings_tool/main/frmKanni_menu.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <vector>
 
+#include "core/forms/window_texts.h"
 #include "core/r5_core.h"
 #include "platform/toolkit.h"
 #include "settings_tool/detailed/frmShosai_menu.h"
 #include "settings_tool/info/frmJoho_menu.h"
 #include "settings_tool/main/factory_reset.h"
-#include "settings_tool/main/frmVersion_disp.h"
 #include "settings_tool/main/main_menus.h"
 #include "settings_tool/simple/frmKanni_AddrList.h"
 #include "settings_tool/simple/frmKanni_Analogue.h"
@@ -20,7 +19,7 @@
 #include "settings_tool/simple/frmKanni_DchPacket.h"
 #include "settings_tool/simple/frmKanni_Kyotu.h"
 #include "settings_tool/simple/frmKanni_TelNum.h"
-#include "ui/form_services.h"
+#include "ui/frmVersion_disp.h"
 #include "ui/icon_bar.h"
 #include "ui/screen_frame.h"
 
@@ -68,13 +67,13 @@ const std::array<Entry, frmKanni_menu::kEntries> kEntryTable{{
 
 }  // namespace
 
-frmKanni_menu::frmKanni_menu(R5Core& core) : core_(core) {
-    setObjectName("frmKanni_menu");
-    Exec_Modal = [](ScreenFrame& window) { window.Open_Modal(); };
+frmKanni_menu::frmKanni_menu(R5Core& core)
+    : MainWindowBase(core, QStringLiteral("frmKanni_menu"), kSettingsToolTitles,
+                     QStringLiteral("簡易設定")),
+      core_(core) {
     setWindowIcon(Badge(QColor(0, 90, 160), "R5"));
     BuildIconBar();
     BuildMenus();
-    Set_Caption(this, "簡易設定");
 }
 
 void frmKanni_menu::BuildIconBar() {
@@ -106,39 +105,8 @@ void frmKanni_menu::BuildMenus() {
                               [this] { menu_Syokika_Click(); }});
 }
 
-bool frmKanni_menu::Locked() const {
-    return core_.Handlers_Blocked() || unloaded_;
-}
-
-void frmKanni_menu::closeEvent(QCloseEvent* event) {
-    if (unloaded_) {
-        event->accept();
-        return;
-    }
-    bool cancel = false;
-    Form_Unload(cancel);
-    if (cancel) {
-        event->ignore();
-        return;
-    }
-    unloaded_ = true;
-    event->accept();
-    emit Unloaded();
-}
-
-void frmKanni_menu::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    // Minimising sends no resize: the short caption is set here.
-    if (event->type() == QEvent::WindowStateChange) Set_Caption(this, "簡易設定");
-}
-
-void frmKanni_menu::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    Set_Caption(this, "簡易設定");
-}
-
 void frmKanni_menu::picCommand_GotFocus(int index) {
-    if (index < 0 || index >= kEntries || Locked()) return;
+    if (index < 0 || index >= kEntries || Handlers_Blocked()) return;
     const Entry& e = kEntryTable[index];
     if (picCommand[index]->isHidden()) return;
     if (e.handover) lblAnalogPort->setText(e.handover);
@@ -146,18 +114,18 @@ void frmKanni_menu::picCommand_GotFocus(int index) {
 }
 
 void frmKanni_menu::menu_HelpInfo_Click() {
-    if (Locked()) return;
+    if (Handlers_Blocked()) return;
     core_.toolkit.WinHelp(core_.Help_Path, HELP_INDEX, 0);
 }
 
 void frmKanni_menu::menu_Syokika_Click() {
-    if (Locked()) return;
+    if (Handlers_Blocked()) return;
     Do_Initialize(core_);
 }
 
 void frmKanni_menu::menu_Version_Click() {
-    if (Locked()) return;
-    Exec_Modal(*new frmVersion_disp(core_, this));
+    if (Handlers_Blocked()) return;
+    Exec_Modal(*new frmVersion_disp(core_, this, kSettingsToolVersionWindow));
 }
 
 }  // namespace r5

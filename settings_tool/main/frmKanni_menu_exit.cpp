@@ -19,10 +19,6 @@ const char* const kSaveQuestion =
 }  // namespace
 
 void frmKanni_menu::Form_Unload(bool& cancel) {
-    if (Locked()) {
-        cancel = true;
-        return;
-    }
     if (core_.Startup_Flag != -1) {
         core_.Exit_Begun = true;
         const int answer =

@@ -9,9 +9,9 @@
 #include "core/r5_core.h"
 #include "core/session/startup.h"
 #include "platform/dirs.h"
-#include "settings_tool/main/frmKanni_Comm.h"
 #include "settings_tool/main/frmKanni_menu.h"
 #include "ui/form_services.h"
+#include "ui/frmKanni_Comm.h"
 #include "ui/progress_window.h"
 
 namespace r5 {
@@ -50,15 +50,12 @@ void frmKanni_menu::ShowReady() {
 }
 
 void frmKanni_menu::Show_CommDialog() {
-    Exec_Modal(*new frmKanni_Comm(core_, this));
+    Exec_Modal(*new frmKanni_Comm(core_, this, kSettingsToolCommDialog));
 }
 
 void frmKanni_menu::EndStartup() {
     core_.serial.Close_IfOpen();
-    bool cancel = false;
-    Form_Unload(cancel);
-    unloaded_ = true;
-    emit Unloaded();
+    Unload_Now();
 }
 
 }  // namespace r5

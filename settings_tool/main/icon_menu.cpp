@@ -7,8 +7,8 @@
 #include "core/r5_core.h"
 #include "platform/toolkit.h"
 #include "settings_tool/main/factory_reset.h"
-#include "settings_tool/main/frmVersion_disp.h"
 #include "settings_tool/main/main_menus.h"
+#include "ui/frmVersion_disp.h"
 #include "ui/icon_bar.h"
 
 namespace r5 {
@@ -74,7 +74,7 @@ void IconMenu::menu_HelpInfo_Click() {
 
 void IconMenu::menu_Version_Click() {
     if (core.Handlers_Blocked()) return;
-    Exec_Modal(*new frmVersion_disp(core, this));
+    Exec_Modal(*new frmVersion_disp(core, this, kSettingsToolVersionWindow));
 }
 
 void IconMenu::menu_Syokika_Click() {

@@ -14,6 +14,8 @@ set(cases
     "qt_in_forms|core/forms/a.cpp|#include <QString>|FAIL"
     "forms_in_model|core/model/a.cpp|#include \"core/forms/zen_digit.h\"|PASS"
     "screen_in_updater|updater/a.cpp|#include \"settings_tool/simple/frmKanni_Data.h\"|FAIL"
+    "main_window_in_updater|updater/a.h|#include \"settings_tool/main/frmKanni_menu.h\"|FAIL"
+    "shared_window_in_updater|updater/a.cpp|#include \"ui/frmKanni_Comm.h\"|PASS"
     "qt_in_platform_qt|platform/qt/a.cpp|#include <QWidget>|PASS"
     "qt_in_ui|ui/a.cpp|#include <QWidget>|PASS"
     "platform_in_core|core/a.cpp|#include \"platform/clock.h\"|PASS"

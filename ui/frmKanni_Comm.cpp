@@ -1,4 +1,4 @@
-#include "settings_tool/main/frmKanni_Comm.h"
+#include "ui/frmKanni_Comm.h"
 
 #include <QGroupBox>
 #include <QLabel>

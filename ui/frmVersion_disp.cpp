@@ -1,4 +1,4 @@
-#include "settings_tool/main/frmVersion_disp.h"
+#include "ui/frmVersion_disp.h"
 
 #include <QFormLayout>
 #include <QLabel>

@@ -12,8 +12,7 @@ namespace r5 {
 class frmVersion_disp : public ScreenFrame {
     Q_OBJECT
   public:
-    frmVersion_disp(R5Core& core, QWidget* opener,
-                    const VersionWindowTexts& texts = kSettingsToolVersionWindow);
+    frmVersion_disp(R5Core& core, QWidget* opener, const VersionWindowTexts& texts);
 
   protected:
     void Form_Fill() override;

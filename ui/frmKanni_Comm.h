@@ -13,8 +13,7 @@ class OptionGroup;
 class frmKanni_Comm : public ScreenFrame {
     Q_OBJECT
   public:
-    frmKanni_Comm(R5Core& core, QWidget* opener,
-                  const CommDialogTexts& texts = kSettingsToolCommDialog);
+    frmKanni_Comm(R5Core& core, QWidget* opener, const CommDialogTexts& texts);
 
   protected:
     void Form_Fill() override;
