@@ -47,8 +47,8 @@ OptionBinding::Choices OptionBinding::Snapshot() const {
     return choices;
 }
 
-std::vector<RegCommand> OptionBinding::Commands(const Choices& choices) const {
-    std::vector<RegCommand> commands;
+AdapterCommands OptionBinding::Commands(const Choices& choices) const {
+    AdapterCommands commands;
     for (std::size_t g = 0; g < bound_.size(); ++g) {
         std::string text = Command(g, choices[g]);
         if (!text.empty()) commands.push_back({std::move(text)});

@@ -72,7 +72,7 @@ class OptionBinding {
     // The command prefix and digit of each chosen option, in field order. A group without a
     // choice sends nothing, nor does one whose setting has no command of its own or whose choice
     // has no digit: the screen adds those.
-    std::vector<RegCommand> Commands(const Choices& choices) const;
+    AdapterCommands Commands(const Choices& choices) const;
     // The command of group `field` for `choice`: the prefix and the choice's digit, or the prefix
     // and `pairedValue` for the choice that stands for the group's paired text. Empty when the
     // group has no command of its own, nothing is chosen, or no value is given for the text.

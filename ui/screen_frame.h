@@ -12,10 +12,11 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "core/forms/window_texts.h"
+#include "core/model/adapter_command.h"
 #include "ui/input_check.h"
 
 class QAbstractButton;
@@ -28,25 +29,6 @@ class QPushButton;
 namespace r5 {
 
 struct R5Core;
-
-// How a registration takes a command whose last answer line is not "OK".
-enum class OnFailure {
-    Stop,      // the failure message; the registration stops there, the screen open, nothing stored
-    GoOn,      // the failure message, then the next command
-    Tolerate,  // "ERROR" means the adapter lacks the setting: no message, the next command;
-               // no answer at all is a failure that stops as Stop does
-};
-
-// One command of a registration.
-struct RegCommand {
-    std::string text;
-    int timeoutSec = 1;
-    OnFailure onFailure = OnFailure::Stop;
-};
-
-// What became of each command of a registration, in the order of the commands.
-enum class CmdOutcome { Accepted, Failed, NotSent };
-using CmdOutcomes = std::vector<CmdOutcome>;
 
 struct FrameConfig {
     QString formTitle;        // lblFormTitle; empty for none
@@ -113,11 +95,11 @@ class ScreenFrame : public QDialog {
     // with the screen open: commands already accepted stay applied and nothing is stored.
     // Otherwise runs `store` with the outcome of each command and closes the screen. Returns the
     // outcomes.
-    CmdOutcomes Register(const std::vector<RegCommand>& commands,
+    CmdOutcomes Register(const AdapterCommands& commands,
                          const std::function<void(const CmdOutcomes&)>& store);
     // One command outside a registration: true when it was accepted; otherwise the failure
     // message has been shown. The screen stays open either way.
-    bool Send_Command(const RegCommand& command);
+    bool Send_Command(const AdapterCommand& command);
 
     // Shows a message with the program's title.
     int Message(const std::string& text, int style);
@@ -133,6 +115,8 @@ class ScreenFrame : public QDialog {
     QFrame* linTitle = nullptr;
 
   private:
+    // Sends the commands with the failure message for each failure that is told.
+    SendResult Send_Told(std::span<const AdapterCommand> commands);
     void Load();
     void Update_Caption();
     // The loaded screen of this one's name, other than this one; null when there is none.

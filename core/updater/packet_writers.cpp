@@ -55,21 +55,21 @@ constexpr WriteRow kProfileRows[] = {
 };
 
 bool Write_PacketCommon(const AskFn& ask, const SettingsModel& m) {
-    WriteCommands commands;
+    AdapterCommands commands;
     Add_Commands(kCommonRows, c::kPacketCommonSection, m, commands);
-    return Send_Commands(ask, commands);
+    return Write_Commands(ask, commands);
 }
 
 // Each profile stored by the adapter before the next is selected.
 bool Write_PacketProfiles(const AskFn& ask, UpdaterCore& u) {
     for (int n = 0; n < UpdaterCore::kProfiles; ++n) {
-        WriteCommands commands{{kSelectProfile + std::to_string(n), kParameterSec},
-                               {kSelectProfile, kParameterSec}};
+        AdapterCommands commands{{kSelectProfile + std::to_string(n), kParameterSec},
+                                 {kSelectProfile, kParameterSec}};
         With_Profile(u, n, [&] {
             Add_Commands(kProfileRows, c::kPacketProfileSections[n], u.model, commands);
         });
         commands.push_back({kStoreProfile, kStoreProfileSec});
-        if (!Send_Commands(ask, commands)) return false;
+        if (!Write_Commands(ask, commands)) return false;
     }
     return true;
 }
@@ -77,7 +77,7 @@ bool Write_PacketProfiles(const AskFn& ask, UpdaterCore& u) {
 }  // namespace
 
 bool Send_CmdMode(const AskFn& ask, int mode) {
-    return Send_Commands(ask, {{"AT@CMD" + std::to_string(mode), kParameterSec}});
+    return Write_Commands(ask, {{"AT@CMD" + std::to_string(mode), kParameterSec}});
 }
 
 bool Write_PacketSettings(const AskFn& ask, UpdaterCore& u) {

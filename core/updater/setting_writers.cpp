@@ -96,9 +96,9 @@ constexpr WriteRow kSignalRows[] = {{&c::Signal_ER}, {&c::Signal_CD}, {&c::Signa
 constexpr AdapterPort kAnalogPorts[] = {AdapterPort::A, AdapterPort::B, AdapterPort::C};
 
 bool Write_Rows(const AskFn& ask, Rows rows, std::string_view section, const SettingsModel& m) {
-    WriteCommands commands;
+    AdapterCommands commands;
     Add_Commands(rows, section, m, commands);
-    return Send_Commands(ask, commands);
+    return Write_Commands(ask, commands);
 }
 
 bool Write_Ronda(const AskFn& ask, const SettingsModel& m, int rondaCount) {
@@ -108,34 +108,34 @@ bool Write_Ronda(const AskFn& ask, const SettingsModel& m, int rondaCount) {
 
 // Each entry with its conversion number after ",", when it has one.
 bool Write_CommonAddr(const AskFn& ask, const SettingsModel& m) {
-    WriteCommands commands;
+    AdapterCommands commands;
     for (std::size_t k = 0; k < m.Addr_DialinNo.size(); ++k) {
         std::string value = m.Addr_DialinNo[k];
         if (!m.Addr_ExtNo[k].empty()) value += kExtensionSeparator + m.Addr_ExtNo[k];
         commands.push_back(
             {CommandFor(c::Addr_DialinNo[k], c::kAddressSection, value), kNumberSec});
     }
-    return Send_Commands(ask, commands);
+    return Write_Commands(ask, commands);
 }
 
 bool Write_Port(const AskFn& ask, const SettingsModel& m, AdapterPort port, int rondaCount) {
     const std::string_view section = c::SimplePortSection(port);
-    WriteCommands commands;
+    AdapterCommands commands;
     Add_Commands(kPortRows, section, m, commands);
     if (rondaCount != 0) Add_Commands(kPortRondaRows, section, m, commands);
-    return Send_Commands(ask, commands);
+    return Write_Commands(ask, commands);
 }
 
 // An entry without number and sub-address is deleted.
 bool Write_TelNumbers(const AskFn& ask, const SettingsModel& m) {
-    WriteCommands commands;
+    AdapterCommands commands;
     for (std::size_t k = 0; k < m.ShortDial_No.size(); ++k) {
         commands.push_back(
             {kShortDialCommand + std::to_string(k) + "=" +
                  Build_Address(m.ShortDial_No[k], m.ShortDial_Sub[k], kSubAddressSeparator),
              kNumberSec});
     }
-    return Send_Commands(ask, commands);
+    return Write_Commands(ask, commands);
 }
 
 bool Write_DetailPort(const AskFn& ask, const SettingsModel& m, AdapterPort port) {
@@ -144,7 +144,7 @@ bool Write_DetailPort(const AskFn& ask, const SettingsModel& m, AdapterPort port
 }
 
 bool Save_TASettings(const AskFn& ask) {
-    return Send_Commands(ask, {{kStoreCommand, kStoreSec}});
+    return Write_Commands(ask, {{kStoreCommand, kStoreSec}});
 }
 
 }  // namespace

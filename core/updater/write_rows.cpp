@@ -1,9 +1,9 @@
 #include "core/updater/write_rows.h"
 
+#include "core/model/decimal_text.h"
 #include "core/model/number_lists.h"
 #include "core/model/setting_catalogue.h"
 #include "core/model/setting_record.h"
-#include "core/updater/decimal_text.h"
 
 namespace r5 {
 namespace {
@@ -14,7 +14,7 @@ namespace c = catalogue;
 constexpr char kSeparator[] = "/";
 
 void Add_Choices(const WriteRow& row, const SettingPlace& place, const SettingsModel& m,
-                 WriteCommands& out) {
+                 AdapterCommands& out) {
     const std::span<const std::int16_t> group = place.group.In(m);
     const std::span<const std::string_view> prefixes =
         row.prefixes.empty() ? std::span<const std::string_view>(&place.command, 1) : row.prefixes;
@@ -49,7 +49,7 @@ std::string_view PowerFailDigit(std::string_view section, const SettingsModel& m
 }  // namespace
 
 void Add_Commands(std::span<const WriteRow> rows, std::string_view section, const SettingsModel& m,
-                  WriteCommands& out) {
+                  AdapterCommands& out) {
     for (const WriteRow& row : rows) {
         const SettingPlace* place = PlaceIn(*row.setting, section);
         if (!place) continue;
@@ -79,12 +79,8 @@ void Add_Commands(std::span<const WriteRow> rows, std::string_view section, cons
     }
 }
 
-bool Send_Commands(const AskFn& ask, const WriteCommands& commands) {
-    for (const WriteCommand& command : commands) {
-        const Lines lines = ask(command.text, command.timeoutSec);
-        if (lines.empty() || lines.back() != "OK") return false;
-    }
-    return true;
+bool Write_Commands(const AskFn& ask, const AdapterCommands& commands) {
+    return !Send_Commands(ask, commands).stopped;
 }
 
 }  // namespace r5

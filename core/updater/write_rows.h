@@ -7,17 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/model/listing_reader.h"
+#include "core/model/adapter_command.h"
 #include "core/model/setting_description.h"
 #include "core/model/settings_model.h"
 
 namespace r5 {
-
-struct WriteCommand {
-    std::string text;
-    int timeoutSec;
-};
-using WriteCommands = std::vector<WriteCommand>;
 
 // How a row's value goes out.
 enum class Send {
@@ -46,10 +40,10 @@ struct WriteRow {
 // Appends the commands of `rows` for `section` in row order; a row whose setting the section does
 // not keep adds nothing, as does a group with no element set.
 void Add_Commands(std::span<const WriteRow> rows, std::string_view section,
-                  const SettingsModel& model, WriteCommands& out);
+                  const SettingsModel& model, AdapterCommands& out);
 
 // Sends the commands in turn. False at the first one whose last answer line is not "OK"; nothing
 // after it goes out.
-bool Send_Commands(const AskFn& ask, const WriteCommands& commands);
+bool Write_Commands(const AskFn& ask, const AdapterCommands& commands);
 
 }  // namespace r5

@@ -174,7 +174,7 @@ void frmShosai_Analogue::cmdAdd_Click() {
     if (joho >= 0 && !Check_JohoTuchi(choices[joho])) choices[joho] = kLeftOut;
 
     const int teiden = Field(c::DetailA_PowerFailIncoming);
-    std::vector<RegCommand> commands;
+    AdapterCommands commands;
     for (int f = 0; f < static_cast<int>(choices.size()); ++f) {
         std::string text = f == teiden ? PowerFailCommand(choices) : groups_.Command(f, choices[f]);
         if (!text.empty()) commands.push_back({std::move(text)});

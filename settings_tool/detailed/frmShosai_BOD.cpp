@@ -160,7 +160,7 @@ void frmShosai_BOD::cmdAdd_Click() {
     for (int p = 0; p < kBODParams; ++p) sent[p] = boxes_[p]->text();
     // A refused switch stops the registration; a refused parameter is told, and the others and
     // the read-back go ahead.
-    std::vector<RegCommand> commands = groups_.Commands(choices);
+    AdapterCommands commands = groups_.Commands(choices);
     const std::size_t firstParam = commands.size();
     for (int p = 0; p < kBODParams; ++p) {
         commands.push_back(

@@ -170,7 +170,7 @@ void frmShosai_Data::cmdAdd_Click() {
     }
     if (!Check_Values(choices, values)) return;
 
-    std::vector<RegCommand> commands;
+    AdapterCommands commands;
     for (int f = 0; f < static_cast<int>(choices.size()); ++f) {
         const int kind = f - HLCField;
         const bool number = kind >= 0 && kind < kKinds;

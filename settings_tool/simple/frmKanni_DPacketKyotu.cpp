@@ -133,7 +133,7 @@ void frmKanni_DPacketKyotu::cmdAdd_Click() {
                    txtMyAddress->text().toStdString(),
                    txtMySubaddress->text().toStdString(),
                    txtChakInform->text().toStdString()};
-    std::vector<RegCommand> commands = calls_.Commands(v.calls);
+    AdapterCommands commands = calls_.Commands(v.calls);
     std::ranges::move(sizes_.Commands(v.sizes), std::back_inserter(commands));
     if (HasInfoGroups()) std::ranges::move(info_.Commands(v.info), std::back_inserter(commands));
     commands.push_back(

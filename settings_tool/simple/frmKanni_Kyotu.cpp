@@ -115,7 +115,7 @@ void frmKanni_Kyotu::cmdAdd_Click() {
     const OptionBinding::Choices choices = groups_.Snapshot();
     const int talkie = TalkieChoice(core.xfer.Xfer_TalkieChoice);
     // Every group has a choice, so the commands follow the groups one to one.
-    std::vector<RegCommand> commands = groups_.Commands(choices);
+    AdapterCommands commands = groups_.Commands(choices);
     std::size_t talkingTransferAt = Tusinchutenso;
     if (talkie != kNoChoice) {
         const SettingPlace& place = *PlaceIn(c::Common_TransferTalkie, c::kCommonSection);

@@ -102,7 +102,7 @@ void frmKanni_PortAdd::cmdAdd_Click() {
     const bool contract = !m.Addr_DialinNo[0].empty();
     const int global = chkChakAdd[0]->checkState() == Qt::Checked ? kGlobalUsed : kGlobalNotUsed;
 
-    std::vector<RegCommand> commands = {
+    AdapterCommands commands = {
         {CommandFor(c::Port_MyAddress, Section(), Build_Address(own, sub, m.Subaddr_Separator)), 5},
         {CommandFor(c::Port_IncomingCheckNo, Section(), list), 5},
     };

@@ -326,7 +326,7 @@ bool frmKanni_Profile::Check_Input() {
 void frmKanni_Profile::cmdAdd_Click() {
     if (!Check_Input()) return;
     const Values v = Take_Values();
-    std::vector<RegCommand> commands = Commands(v);
+    AdapterCommands commands = Commands(v);
     commands.push_back({kEndProfile});
     Register(commands, [this, v](const CmdOutcomes&) { Store_ToTable(v); });
 }
@@ -341,8 +341,8 @@ frmKanni_Profile::Values frmKanni_Profile::Take_Values() const {
 }
 
 // A box's value is sent without leading zeros.
-std::vector<RegCommand> frmKanni_Profile::Commands(const Values& v) const {
-    std::vector<RegCommand> commands;
+AdapterCommands frmKanni_Profile::Commands(const Values& v) const {
+    AdapterCommands commands;
     for (std::size_t i = 0; i < params_.size(); ++i) {
         const Param& p = params_[i];
         if (!Edited(p)) continue;

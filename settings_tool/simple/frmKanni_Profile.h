@@ -70,7 +70,7 @@ class frmKanni_Profile : public ScreenFrame {
 
     void cmdAdd_Click();
     Values Take_Values() const;
-    std::vector<RegCommand> Commands(const Values& v) const;
+    AdapterCommands Commands(const Values& v) const;
     void Store_ToTable(const Values& v);
 
     const std::string m_Section;  // the profile's section of the settings table

@@ -128,7 +128,7 @@ class OptionBindingTest : public QObject {
             if (t.chosen != kNoChoice) group.Select(t.chosen);
             const OptionBinding::Choices choices = binding.Snapshot();
             std::vector<std::string> commands;
-            for (const RegCommand& command : binding.Commands(choices)) {
+            for (const AdapterCommand& command : binding.Commands(choices)) {
                 QVERIFY2(command.onFailure == OnFailure::Stop && command.timeoutSec == 1, t.name);
                 commands.push_back(command.text);
             }
