@@ -25,4 +25,8 @@ SendResult Send_Commands(const AskFn& ask, std::span<const AdapterCommand> comma
     return result;
 }
 
+bool Send_All(const AskFn& ask, const AdapterCommands& commands) {
+    return !Send_Commands(ask, commands).stopped;
+}
+
 }  // namespace r5

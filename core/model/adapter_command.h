@@ -39,5 +39,7 @@ struct SendResult {
 // failure that is told, before the run goes on or stops.
 SendResult Send_Commands(const AskFn& ask, std::span<const AdapterCommand> commands,
                          const std::function<void()>& tell = {});
+// The same, telling nobody: true unless a failure stopped the run.
+bool Send_All(const AskFn& ask, const AdapterCommands& commands);
 
 }  // namespace r5
