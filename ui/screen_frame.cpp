@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/forms/form_texts.h"
 #include "core/r5_core.h"
@@ -164,8 +165,9 @@ CmdOutcomes ScreenFrame::Register(const AdapterCommands& commands,
     return std::move(sent.outcomes);
 }
 
-bool ScreenFrame::Send_Command(const AdapterCommand& command) {
-    return Send_Told({&command, 1}).outcomes[0] == CmdOutcome::Accepted;
+bool ScreenFrame::Send_Command(const AdapterCommands& commands) {
+    return std::ranges::all_of(Send_Told(commands).outcomes,
+                               [](CmdOutcome outcome) { return outcome == CmdOutcome::Accepted; });
 }
 
 SendResult ScreenFrame::Send_Told(std::span<const AdapterCommand> commands) {

@@ -97,9 +97,9 @@ class ScreenFrame : public QDialog {
     // outcomes.
     CmdOutcomes Register(const AdapterCommands& commands,
                          const std::function<void(const CmdOutcomes&)>& store);
-    // One command outside a registration: true when it was accepted; otherwise the failure
-    // message has been shown. The screen stays open either way.
-    bool Send_Command(const AdapterCommand& command);
+    // The commands of one setting outside a registration: true when all were accepted; otherwise
+    // the failure message has been shown. The screen stays open either way.
+    bool Send_Command(const AdapterCommands& commands);
 
     // Shows a message with the program's title.
     int Message(const std::string& text, int style);

@@ -54,24 +54,22 @@ std::string TextValue(const SettingEntry& setting, const SettingPlace& place,
 void Add_Choices(const SettingEntry& setting, const SettingPlace& place, const SettingsModel& m,
                  AdapterCommands& out) {
     const auto add = [&](std::string text) {
-        out.push_back({std::move(text), setting.timeoutSec});
+        if (!text.empty()) out.push_back({std::move(text), setting.timeoutSec});
     };
-    const std::span<const std::string_view> prefixes =
-        &setting == &c::Pkt_FlowControl ? std::span<const std::string_view>(c::kFlowControlCommands)
-        : place.command.empty()         ? std::span<const std::string_view>()
-                                        : std::span<const std::string_view>(&place.command, 1);
     const std::span<const std::int16_t> group = place.group.In(m);
     for (std::size_t k = 0; k < group.size(); ++k) {
         if (group[k] != 1) continue;
         const Choice& choice = setting.choices[k];
         const bool paired = place.text && k + 1 == group.size();
         if (paired && choice.digit.empty()) {
-            if (!place.command.empty()) add(CommandWith(place, Plain_Number(place.text.In(m))));
-            continue;
+            add(CommandWith(place, Plain_Number(place.text.In(m))));
+        } else if (&setting == &c::Pkt_FlowControl) {
+            for (std::string_view prefix : c::kFlowControlCommands) {
+                add(std::string(prefix) + std::string(choice.digit));
+            }
+        } else {
+            add(CommandOf(place, choice));
         }
-        if (choice.digit.empty()) continue;
-        for (std::string_view prefix : prefixes)
-            add(std::string(prefix) + std::string(choice.digit));
         if (paired && &setting == &c::DetailData_AnswerAverage) {
             add(std::string(c::kAnswerAverageNumberCommand) + Plain_Number(place.text.In(m)));
         }
