@@ -17,9 +17,9 @@ namespace r5 {
 // time-out and the Stop policy:
 // - an option group: one command per element that is 1, in element order: the prefix and the
 //   choice's digit. A last choice that stands for its text sends the text as a number instead.
-//   Flow control sends its digit after "ATP5=" and again after "ATP12="; the averaging switched
-//   on is followed by "AT$N8=" with its number; port A's power-failure pair goes out as one
-//   "AT$D2=" command, made from the incoming-call group.
+//   Flow control sends its digit after each of the catalogue's kFlowControlCommands; the
+//   averaging switched on is followed by kAnswerAverageNumberCommand with its number; port A's
+//   power-failure pair goes out as one kPowerFailCommand, made from the incoming-call group.
 // - a text: the prefix and the text as held, also when it is empty; a PAD profile's delete and
 //   display characters as numbers; the own number followed by the model's separator and the
 //   sub-address when there is one; a common address followed by "," and its conversion number
@@ -35,18 +35,18 @@ AdapterCommands Commands_Of(const SettingEntry& setting, std::string_view sectio
 AdapterCommands Commands_In(std::span<const SettingEntry* const> settings, std::string_view section,
                             const SettingsModel& model);
 
-// Abbreviated number `entry` (0 to 9) as the model holds it: "AT&Z", the digit, "=", the number
-// and, after the model's separator, the sub-address when there is one.
+// Abbreviated number `entry` (0 to 9) as the model holds it: kShortDialCommand, the digit, "=",
+// the number and, after the model's separator, the sub-address when there is one.
 AdapterCommand ShortDial_Command(int entry, const SettingsModel& model);
 
-// "AT@PR" with the profile's digit, then "AT@PR" alone: the profile selected and opened for its
-// parameters.
+// kSelectProfileCommand with the profile's digit, then alone: the profile selected and opened for
+// its parameters.
 AdapterCommands Profile_Open(int profile);
-// "AT@PRS": the adapter stores the profile.
+// kStoreProfileCommand: the adapter stores the profile.
 AdapterCommand Profile_Store();
-// "AT@CMD" with the mode's digit.
+// kCmdModeCommand with the mode's digit.
 AdapterCommand CmdMode_Command(int mode);
-// "AT$S": the adapter stores the settings it holds.
+// kStoreCommand: the adapter stores the settings it holds.
 AdapterCommand Store_Command();
 
 }  // namespace r5

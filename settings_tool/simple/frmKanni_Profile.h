@@ -1,6 +1,7 @@
 // One PAD profile: X.3 parameters P1 to P18 but P7, on three tabs, with P11 shown as fixed. In
 // X.28 PAD command mode every parameter is edited; in the other modes only P2, P3, P4 and
-// P5/P12. Registration checks the numeric boxes first and ends with "AT@PRS".
+// P5/P12. Registration checks the numeric boxes first and ends with the adapter storing the
+// profile.
 #pragma once
 
 #include <QPointer>

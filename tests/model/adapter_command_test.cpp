@@ -11,12 +11,8 @@
 namespace r5 {
 namespace {
 
-constexpr auto kStop = OnFailure::Stop;
-constexpr auto kGoOn = OnFailure::GoOn;
-constexpr auto kTolerate = OnFailure::Tolerate;
-constexpr auto kOK = CmdOutcome::Accepted;
-constexpr auto kFailed = CmdOutcome::Failed;
-constexpr auto kNotSent = CmdOutcome::NotSent;
+using enum OnFailure;
+using enum CmdOutcome;
 
 const Lines kRefused{"ERROR"};
 const Lines kUnanswered{""};
@@ -30,35 +26,40 @@ TEST(SendCommands, EachCommandFailsByItsPolicy) {
         int told;
         bool stopped;
     } cases[] = {
-        {"all accepted", {kStop, kStop}, {}, {kOK, kOK}, 0, false},
-        {"stop", {kStop, kStop, kStop}, {{1, kRefused}}, {kOK, kFailed, kNotSent}, 1, true},
+        {"all accepted", {Stop, Stop}, {}, {Accepted, Accepted}, 0, false},
+        {"stop", {Stop, Stop, Stop}, {{1, kRefused}}, {Accepted, Failed, NotSent}, 1, true},
         {"go on",
-         {kStop, kGoOn, kGoOn, kStop},
+         {Stop, GoOn, GoOn, Stop},
          {{1, kRefused}, {2, kRefused}},
-         {kOK, kFailed, kFailed, kOK},
+         {Accepted, Failed, Failed, Accepted},
          2,
          false},
-        {"tolerate", {kStop, kTolerate, kStop}, {{1, kRefused}}, {kOK, kFailed, kOK}, 0, false},
+        {"tolerate",
+         {Stop, Tolerate, Stop},
+         {{1, kRefused}},
+         {Accepted, Failed, Accepted},
+         0,
+         false},
         // No answer is not a refusal: it stops the run and is told.
         {"tolerate unanswered",
-         {kStop, kTolerate, kStop},
+         {Stop, Tolerate, Stop},
          {{1, kUnanswered}},
-         {kOK, kFailed, kNotSent},
+         {Accepted, Failed, NotSent},
          1,
          true},
         {"tolerate other answer",
-         {kTolerate, kStop},
+         {Tolerate, Stop},
          {{0, Lines{"NO CARRIER"}}},
-         {kFailed, kNotSent},
+         {Failed, NotSent},
          1,
          true},
-        {"refused then OK is accepted", {kStop}, {{0, Lines{"ERROR", "OK"}}}, {kOK}, 0, false},
-        {"OK then refused fails", {kStop}, {{0, Lines{"OK", "ERROR"}}}, {kFailed}, 1, true},
-        {"nothing at all", {kStop}, {{0, Lines{}}}, {kFailed}, 1, true},
+        {"refused then OK is accepted", {Stop}, {{0, Lines{"ERROR", "OK"}}}, {Accepted}, 0, false},
+        {"OK then refused fails", {Stop}, {{0, Lines{"OK", "ERROR"}}}, {Failed}, 1, true},
+        {"nothing at all", {Stop}, {{0, Lines{}}}, {Failed}, 1, true},
         {"stop after go on",
-         {kGoOn, kStop, kStop},
+         {GoOn, Stop, Stop},
          {{0, kRefused}, {1, kRefused}},
-         {kFailed, kFailed, kNotSent},
+         {Failed, Failed, NotSent},
          2,
          true},
     };
@@ -85,7 +86,7 @@ TEST(SendCommands, EachCommandFailsByItsPolicy) {
         EXPECT_EQ(told, c.told);
         std::vector<std::string> expected;
         for (std::size_t i = 0; i < commands.size(); ++i) {
-            if (c.outcomes[i] != kNotSent) expected.push_back(commands[i].text);
+            if (c.outcomes[i] != NotSent) expected.push_back(commands[i].text);
         }
         EXPECT_EQ(sent, expected);
     }
@@ -99,7 +100,7 @@ TEST(SendCommands, RunsWithoutTelling) {
     const AdapterCommands commands{{"AT&S1"}, {"AT$S", 10}, {"AT$A1=0"}};
     const SendResult result = Send_Commands(ask, commands);
     EXPECT_TRUE(result.stopped);
-    EXPECT_EQ(result.outcomes, (CmdOutcomes{kOK, kFailed, kNotSent}));
+    EXPECT_EQ(result.outcomes, (CmdOutcomes{Accepted, Failed, NotSent}));
 }
 
 }  // namespace
