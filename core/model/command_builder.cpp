@@ -44,9 +44,8 @@ std::string TextValue(const SettingEntry& setting, const SettingPlace& place,
         return Build_Address(text, TextOf(c::Port_MySubAddress, section, m), m.Subaddr_Separator);
     }
     if (const int entry = AddressEntry(setting); entry >= 0) {
-        const std::string& conversion = TextOf(c::Addr_ExtNo[entry], section, m);
-        if (conversion.empty()) return text;
-        return text + std::string(c::kConversionSeparator) + conversion;
+        return Build_Address(text, TextOf(c::Addr_ExtNo[entry], section, m),
+                             std::string(c::kConversionSeparator));
     }
     return SentAsNumber(setting) ? Plain_Number(text) : text;
 }

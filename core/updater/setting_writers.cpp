@@ -1,7 +1,6 @@
 #include "core/updater/setting_writers.h"
 
 #include <algorithm>
-#include <iterator>
 #include <span>
 
 #include "core/model/command_builder.h"
@@ -24,13 +23,13 @@ constexpr const SettingEntry* kAddressSettings[] = {
     &c::Addr_DialinNo[0], &c::Addr_DialinNo[1], &c::Addr_DialinNo[2], &c::Addr_DialinNo[3],
     &c::Addr_DialinNo[4], &c::Addr_DialinNo[5], &c::Addr_DialinNo[6], &c::Addr_DialinNo[7]};
 
-// Ports A, B, C and the data port, each with the settings it keeps.
+// Ports A, B, C and the data port, each with the settings it keeps; the Ronda lists, the last
+// two, only while the adapter holds Ronda numbers.
 constexpr const SettingEntry* kPortSettings[] = {
     &c::Port_PortUse,         &c::Port_CallWaiting,        &c::Port_GlobalAnswer,
     &c::Port_CallerIdNotify,  &c::DataPort_CallerIdNotify, &c::Port_MyAddress,
-    &c::Port_IncomingCheckNo,
-};
-constexpr const SettingEntry* kPortRondaSettings[] = {&c::Port_RondaOut, &c::Port_RondaIn};
+    &c::Port_IncomingCheckNo, &c::Port_RondaOut,           &c::Port_RondaIn};
+constexpr std::size_t kPortRondaSettings = 2;
 
 constexpr const SettingEntry* kCommonSettings[] = {
     &c::Common_ThreeWayCall,    &c::Common_CallTransfer,   &c::Common_XferSrcMain,
@@ -40,15 +39,13 @@ constexpr const SettingEntry* kCommonSettings[] = {
 };
 
 constexpr const SettingEntry* kDetailSettings[] = {
+    &c::Detail_IdIncome,   &c::Detail_NoSubAddrAnswer, &c::Detail_HLC,
+    &c::Detail_DialTimer,  &c::Detail_HookingTimer,    &c::DetailA_PowerFailIncoming,
+    &c::Detail_InfoNotify, &c::Detail_SubAddrNotify,   &c::Detail_RevPulse,
+};
+constexpr const SettingEntry* kDataDetailSettings[] = {
     &c::Detail_IdIncome,
     &c::Detail_NoSubAddrAnswer,
-    &c::Detail_HLC,
-    &c::Detail_DialTimer,
-    &c::Detail_HookingTimer,
-    &c::DetailA_PowerFailIncoming,
-    &c::Detail_InfoNotify,
-    &c::Detail_SubAddrNotify,
-    &c::Detail_RevPulse,
     &c::DetailData_HLC,
     &c::DetailData_AnswerAverage,
     &c::DetailData_IdleMonitor,
@@ -71,13 +68,10 @@ bool Write_Settings(const AskFn& ask, Settings settings, std::string_view sectio
 }
 
 bool Write_Port(const AskFn& ask, const SettingsModel& m, AdapterPort port, int rondaCount) {
-    const std::string_view section = c::SimplePortSection(port);
-    AdapterCommands commands = Commands_In(kPortSettings, section, m);
-    if (rondaCount != 0) {
-        std::ranges::move(Commands_In(kPortRondaSettings, section, m),
-                          std::back_inserter(commands));
-    }
-    return Send_All(ask, commands);
+    const Settings settings(kPortSettings);
+    return Write_Settings(
+        ask, rondaCount != 0 ? settings : settings.first(settings.size() - kPortRondaSettings),
+        c::SimplePortSection(port), m);
 }
 
 // An entry without number and sub-address is deleted.
@@ -113,8 +107,11 @@ bool Write_AllSettingsWith(const AskFn& ask, UpdaterCore& u) {
     if (!Write_Settings(ask, kCommonSettings, c::kCommonSection, m)) return false;
     if (!Write_Port(ask, m, AdapterPort::Data, ronda)) return false;
     if (!Write_TelNumbers(ask, m)) return false;
-    for (AdapterPort port : {AdapterPort::A, AdapterPort::B, AdapterPort::C, AdapterPort::Data}) {
+    for (AdapterPort port : kAnalogPorts) {
         if (!Write_Settings(ask, kDetailSettings, c::DetailPortSection(port), m)) return false;
+    }
+    if (!Write_Settings(ask, kDataDetailSettings, c::DetailPortSection(AdapterPort::Data), m)) {
+        return false;
     }
     if (u.Model_TypeOld == 0 && u.Model_TypeNew == 0 &&
         !Write_Settings(ask, kBODSettings, c::kBODSection, m)) {
