@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <algorithm>
 
+#include "core/model/command_builder.h"
 #include "core/model/model_store.h"
 #include "core/model/setting_record.h"
 #include "ui/option_group.h"
@@ -47,28 +48,23 @@ OptionBinding::Choices OptionBinding::Snapshot() const {
     return choices;
 }
 
-std::vector<RegCommand> OptionBinding::Commands(const Choices& choices) const {
-    std::vector<RegCommand> commands;
+AdapterCommands OptionBinding::Commands(const Choices& choices, SettingsModel model) const {
+    Apply(choices, model);
+    AdapterCommands commands;
     for (std::size_t g = 0; g < bound_.size(); ++g) {
-        std::string text = Command(g, choices[g]);
-        if (!text.empty()) commands.push_back({std::move(text)});
+        if (choices[g] != kLeftOut) Add_Commands(*bound_[g].setting, section_, model, commands);
     }
     return commands;
 }
 
-std::string OptionBinding::Command(std::size_t field, int choice,
-                                   std::optional<std::string_view> pairedValue) const {
-    const Bound& b = bound_[field];
-    const std::span<const Choice> choices = b.setting->choices;
-    if (choice < 0 || choice >= static_cast<int>(choices.size())) return {};
-    const Choice& chosen = choices[choice];
-    const bool paired =
-        b.place->text && chosen.digit.empty() && choice + 1 == static_cast<int>(choices.size());
-    if (paired) {
-        if (b.place->command.empty() || !pairedValue) return {};
-        return std::string(b.place->command) + std::string(*pairedValue);
+void OptionBinding::Apply(const Choices& choices, SettingsModel& model) const {
+    for (std::size_t g = 0; g < bound_.size(); ++g) {
+        if (choices[g] != kLeftOut) Apply(g, choices[g], model);
     }
-    return CommandOf(*b.place, chosen);
+}
+
+void OptionBinding::Apply(std::size_t field, int choice, SettingsModel& model) const {
+    Mark_Choice(*bound_[field].setting, section_, choice, model);
 }
 
 void OptionBinding::Store(const Choices& choices, SettingsModel& model, SettingTable& table) const {
@@ -79,9 +75,7 @@ void OptionBinding::Store(const Choices& choices, SettingsModel& model, SettingT
 
 void OptionBinding::Store(std::size_t field, int choice, SettingsModel& model,
                           SettingTable& table) const {
-    const std::span<std::int16_t> elements = bound_[field].place->group.In(model);
-    std::ranges::fill(elements, 0);
-    if (choice != kNoChoice) elements[choice] = 1;
+    Apply(field, choice, model);
     StoreSetting(*bound_[field].setting, section_, model, table);
 }
 

@@ -1,18 +1,18 @@
 // A screen's option groups bound to their settings in the setting catalogue. The screen gives,
 // per group, the frame and option names and the captions; the binding builds the frames and
 // options, selects the design-time choice, fills the groups from the model in their fill order,
-// takes the choices when registration starts, builds the commands from them and stores them.
+// takes the choices when registration starts, has the command builder make their commands and
+// stores them.
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/model/adapter_command.h"
 #include "core/model/setting_description.h"
-#include "ui/screen_frame.h"
 
 class QBoxLayout;
 class QWidget;
@@ -69,15 +69,14 @@ class OptionBinding {
     void Fill(const SettingsModel& model) const;
     // The choices now, to be sent and stored whatever is clicked while the commands go out.
     Choices Snapshot() const;
-    // The command prefix and digit of each chosen option, in field order. A group without a
-    // choice sends nothing, nor does one whose setting has no command of its own or whose choice
-    // has no digit: the screen adds those.
-    std::vector<RegCommand> Commands(const Choices& choices) const;
-    // The command of group `field` for `choice`: the prefix and the choice's digit, or the prefix
-    // and `pairedValue` for the choice that stands for the group's paired text. Empty when the
-    // group has no command of its own, nothing is chosen, or no value is given for the text.
-    std::string Command(std::size_t field, int choice,
-                        std::optional<std::string_view> pairedValue = std::nullopt) const;
+    // The commands of the groups in field order, as the command builder makes them from `model`
+    // (the screen's working copy) with the choices applied. A group left out sends nothing.
+    AdapterCommands Commands(const Choices& choices, SettingsModel model) const;
+    // Per group: clears the model group and marks the chosen element (none when nothing is
+    // chosen). A group left out keeps its value.
+    void Apply(const Choices& choices, SettingsModel& model) const;
+    // The same for one group, whose choice is `choice`.
+    void Apply(std::size_t field, int choice, SettingsModel& model) const;
     // Per group: clears the model group, marks the chosen element and stores the code (empty
     // when nothing is chosen). A group left out keeps its value.
     void Store(const Choices& choices, SettingsModel& model, SettingTable& table) const;

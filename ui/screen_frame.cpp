@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/forms/form_texts.h"
 #include "core/r5_core.h"
@@ -136,34 +137,23 @@ void ScreenFrame::Install_InputCheck(QLineEdit* box, int limit, int mode, TextRu
     r5::Install_InputCheck(box, core.toolkit, limit, mode, std::move(rule));
 }
 
-CmdOutcomes ScreenFrame::Register(const std::vector<RegCommand>& commands,
+CmdOutcomes ScreenFrame::Register(const AdapterCommands& commands,
                                   const std::function<void(const CmdOutcomes&)>& store) {
-    CmdOutcomes outcomes(commands.size(), CmdOutcome::NotSent);
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-        const RegCommand& command = commands[i];
-        const int n = core.Send_Cmd(command.text, command.timeoutSec, core.Resp_Buf(), 20);
-        if (core.exchange.LastIsOK(n, core.Resp_Buf())) {
-            outcomes[i] = CmdOutcome::Accepted;
-            continue;
-        }
-        outcomes[i] = CmdOutcome::Failed;
-        // Only the adapter's "ERROR" says that it lacks the setting; no answer is a failure.
-        const bool refused =
-            !Exchange::Failed(n, core.Resp_Buf()) && core.Resp_Buf()[n - 1] == "ERROR";
-        if (command.onFailure == OnFailure::Tolerate && refused) continue;
-        Message(kCmdFailedMsg, MB_OK | MB_ICONEXCLAMATION);
-        if (command.onFailure != OnFailure::GoOn) return outcomes;
-    }
-    store(outcomes);
+    SendResult sent = Send_Told(commands);
+    if (sent.stopped) return std::move(sent.outcomes);
+    store(sent.outcomes);
     close();
-    return outcomes;
+    return std::move(sent.outcomes);
 }
 
-bool ScreenFrame::Send_Command(const RegCommand& command) {
-    const int n = core.Send_Cmd(command.text, command.timeoutSec, core.Resp_Buf(), 20);
-    if (Exchange::LastIsOK(n, core.Resp_Buf())) return true;
-    Message(kCmdFailedMsg, MB_OK | MB_ICONEXCLAMATION);
-    return false;
+bool ScreenFrame::Send_Command(const AdapterCommands& commands) {
+    return std::ranges::all_of(Send_Told(commands).outcomes,
+                               [](CmdOutcome outcome) { return outcome == CmdOutcome::Accepted; });
+}
+
+SendResult ScreenFrame::Send_Told(std::span<const AdapterCommand> commands) {
+    return Send_Commands(AskThrough(core.exchange), commands,
+                         [this] { Message(kCmdFailedMsg, MB_OK | MB_ICONEXCLAMATION); });
 }
 
 int ScreenFrame::Message(const std::string& text, int style) {

@@ -11,10 +11,11 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "core/forms/window_texts.h"
+#include "core/model/adapter_command.h"
 #include "ui/input_check.h"
 #include "ui/window_base.h"
 
@@ -27,25 +28,6 @@ class QPushButton;
 namespace r5 {
 
 struct R5Core;
-
-// How a registration takes a command whose last answer line is not "OK".
-enum class OnFailure {
-    Stop,      // the failure message; the registration stops there, the screen open, nothing stored
-    GoOn,      // the failure message, then the next command
-    Tolerate,  // "ERROR" means the adapter lacks the setting: no message, the next command;
-               // no answer at all is a failure that stops as Stop does
-};
-
-// One command of a registration.
-struct RegCommand {
-    std::string text;
-    int timeoutSec = 1;
-    OnFailure onFailure = OnFailure::Stop;
-};
-
-// What became of each command of a registration, in the order of the commands.
-enum class CmdOutcome { Accepted, Failed, NotSent };
-using CmdOutcomes = std::vector<CmdOutcome>;
 
 struct FrameConfig {
     QString formTitle;        // lblFormTitle; empty for none
@@ -106,11 +88,11 @@ class ScreenFrame : public WindowBase {
     // with the screen open: commands already accepted stay applied and nothing is stored.
     // Otherwise runs `store` with the outcome of each command and closes the screen. Returns the
     // outcomes.
-    CmdOutcomes Register(const std::vector<RegCommand>& commands,
+    CmdOutcomes Register(const AdapterCommands& commands,
                          const std::function<void(const CmdOutcomes&)>& store);
-    // One command outside a registration: true when it was accepted; otherwise the failure
-    // message has been shown. The screen stays open either way.
-    bool Send_Command(const RegCommand& command);
+    // The commands of one setting outside a registration: true when all were accepted; otherwise
+    // the failure message has been shown. The screen stays open either way.
+    bool Send_Command(const AdapterCommands& commands);
 
     // Shows a message with the program's title.
     int Message(const std::string& text, int style);
@@ -124,6 +106,8 @@ class ScreenFrame : public WindowBase {
   private:
     // The main window's icon, Form_Fill, the opener hidden.
     void On_Load() override;
+    // Sends the commands with the failure message for each failure that is told.
+    SendResult Send_Told(std::span<const AdapterCommand> commands);
     // The loaded screen of this one's name, other than this one; null when there is none.
     ScreenFrame* Open_Twin() const;
     void Bring_To_Front();

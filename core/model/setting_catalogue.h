@@ -9,7 +9,9 @@
 // Commands that are not a place's prefix and a digit or text stand beside their settings: the
 // power-failure pair of port A, sent together as one "AT$D2=" command; flow control, which sends
 // its digit as "ATP5=" and then as "ATP12="; and "AT$N8=" with the averaging number, which
-// follows "AT$N7=" with digit 1.
+// follows "AT$N7=" with digit 1. The command builder (command_builder.h) applies them; commands
+// that are no setting of their own (abbreviated numbers, PAD profile selection and storing, the
+// command mode, storing the settings) come last.
 #pragma once
 
 #include <array>
@@ -39,6 +41,10 @@ inline constexpr std::array<std::string_view, 10> kPacketProfileSections = {
     "ﾊﾟｹｯﾄ通信ﾌﾟﾛﾌｧｲﾙ0", "ﾊﾟｹｯﾄ通信ﾌﾟﾛﾌｧｲﾙ1", "ﾊﾟｹｯﾄ通信ﾌﾟﾛﾌｧｲﾙ2", "ﾊﾟｹｯﾄ通信ﾌﾟﾛﾌｧｲﾙ3",
     "ﾊﾟｹｯﾄ通信ﾌﾟﾛﾌｧｲﾙ4", "ﾊﾟｹｯﾄ通信ﾌﾟﾛﾌｧｲﾙ5", "ﾊﾟｹｯﾄ通信ﾌﾟﾛﾌｧｲﾙ6", "ﾊﾟｹｯﾄ通信ﾌﾟﾛﾌｧｲﾙ7",
     "ﾊﾟｹｯﾄ通信ﾌﾟﾛﾌｧｲﾙ8", "ﾊﾟｹｯﾄ通信ﾌﾟﾛﾌｧｲﾙ9"};
+
+// Command time-outs beyond kOptionSec, in seconds.
+inline constexpr int kNumberSec = 5;  // a number, a list of entries, a text
+inline constexpr int kStoreSec = 10;  // the adapter storing its settings or a PAD profile
 
 constexpr std::string_view SimplePortSection(AdapterPort port) {
     return kSimplePortSections[PortIndex(port)];
@@ -165,7 +171,8 @@ inline constexpr SettingPlace kMyAddressPlaces[] = {
     TextIn(kSimplePortSections[2], Text<&M::PortC_MyAddress>(), "AT#ZC"),
     TextIn(kSimplePortSections[3], Text<&M::DataPort_MyAddress>(), "AT#Z"),
 };
-inline constexpr SettingEntry Port_MyAddress{.key = "自己ｱﾄﾞﾚｽ", .places = kMyAddressPlaces};
+inline constexpr SettingEntry Port_MyAddress{
+    .key = "自己ｱﾄﾞﾚｽ", .places = kMyAddressPlaces, .timeoutSec = kNumberSec};
 
 inline constexpr SettingPlace kMySubAddressPlaces[] = {
     TextIn(kSimplePortSections[0], Text<&M::PortA_MySubAddress>()),
@@ -182,8 +189,8 @@ inline constexpr SettingPlace kIncomingCheckNoPlaces[] = {
     TextIn(kSimplePortSections[2], Text<&M::PortC_IncomingCheckNo>(), "AT*ZC="),
     TextIn(kSimplePortSections[3], Text<&M::DataPort_IncomingCheckNo>(), "AT*ZD="),
 };
-inline constexpr SettingEntry Port_IncomingCheckNo{.key = "着信判定用番号",
-                                                   .places = kIncomingCheckNoPlaces};
+inline constexpr SettingEntry Port_IncomingCheckNo{
+    .key = "着信判定用番号", .places = kIncomingCheckNoPlaces, .timeoutSec = kNumberSec};
 
 inline constexpr SettingPlace kRondaOutPlaces[] = {
     TextIn(kSimplePortSections[0], Text<&M::PortA_RondaOut>(), "AT*PCA="),
@@ -191,7 +198,8 @@ inline constexpr SettingPlace kRondaOutPlaces[] = {
     TextIn(kSimplePortSections[2], Text<&M::PortC_RondaOut>(), "AT*PCC="),
     TextIn(kSimplePortSections[3], Text<&M::DataPort_RondaOut>(), "AT*PCN="),
 };
-inline constexpr SettingEntry Port_RondaOut{.key = "発信ﾛﾝﾀﾞ情報", .places = kRondaOutPlaces};
+inline constexpr SettingEntry Port_RondaOut{
+    .key = "発信ﾛﾝﾀﾞ情報", .places = kRondaOutPlaces, .timeoutSec = kNumberSec};
 
 inline constexpr SettingPlace kRondaInPlaces[] = {
     TextIn(kSimplePortSections[0], Text<&M::PortA_RondaIn>(), "AT*PRA="),
@@ -199,7 +207,8 @@ inline constexpr SettingPlace kRondaInPlaces[] = {
     TextIn(kSimplePortSections[2], Text<&M::PortC_RondaIn>(), "AT*PRC="),
     TextIn(kSimplePortSections[3], Text<&M::DataPort_RondaIn>(), "AT*PRN="),
 };
-inline constexpr SettingEntry Port_RondaIn{.key = "着信ﾛﾝﾀﾞ情報", .places = kRondaInPlaces};
+inline constexpr SettingEntry Port_RondaIn{
+    .key = "着信ﾛﾝﾀﾞ情報", .places = kRondaInPlaces, .timeoutSec = kNumberSec};
 
 // ---- Settings common to the analog ports: section "簡易ｱﾅﾛｸﾞﾎﾟｰﾄ共通". The screen of these
 // groups shows the highest marked choice.
@@ -256,28 +265,28 @@ inline constexpr SettingEntry Common_PriorityPort{.key = "ﾎﾟｰﾄ優先着�
 
 inline constexpr SettingPlace kXferSrcMainPlaces[] = {
     TextIn(kCommonSection, Text<&M::Common_XferSrcMain>(), "AT$Z0=")};
-inline constexpr SettingEntry Common_XferSrcMain{.key = "契約者回線転送元番号",
-                                                 .places = kXferSrcMainPlaces};
+inline constexpr SettingEntry Common_XferSrcMain{
+    .key = "契約者回線転送元番号", .places = kXferSrcMainPlaces, .timeoutSec = kNumberSec};
 inline constexpr SettingPlace kXferSrcDialin1Places[] = {
     TextIn(kCommonSection, Text<&M::Common_XferSrcDialin1>(), "AT$Z1=")};
-inline constexpr SettingEntry Common_XferSrcDialin1{.key = "ﾀﾞｲﾔﾙｲﾝ1転送元番号",
-                                                    .places = kXferSrcDialin1Places};
+inline constexpr SettingEntry Common_XferSrcDialin1{
+    .key = "ﾀﾞｲﾔﾙｲﾝ1転送元番号", .places = kXferSrcDialin1Places, .timeoutSec = kNumberSec};
 inline constexpr SettingPlace kXferSrcDialin2Places[] = {
     TextIn(kCommonSection, Text<&M::Common_XferSrcDialin2>(), "AT$Z2=")};
-inline constexpr SettingEntry Common_XferSrcDialin2{.key = "ﾀﾞｲﾔﾙｲﾝ2転送元番号",
-                                                    .places = kXferSrcDialin2Places};
+inline constexpr SettingEntry Common_XferSrcDialin2{
+    .key = "ﾀﾞｲﾔﾙｲﾝ2転送元番号", .places = kXferSrcDialin2Places, .timeoutSec = kNumberSec};
 inline constexpr SettingPlace kXferDstMainPlaces[] = {
     TextIn(kCommonSection, Text<&M::Common_XferDstMain>(), "AT$Y0=")};
-inline constexpr SettingEntry Common_XferDstMain{.key = "契約者回線転送先番号",
-                                                 .places = kXferDstMainPlaces};
+inline constexpr SettingEntry Common_XferDstMain{
+    .key = "契約者回線転送先番号", .places = kXferDstMainPlaces, .timeoutSec = kNumberSec};
 inline constexpr SettingPlace kXferDstDialin1Places[] = {
     TextIn(kCommonSection, Text<&M::Common_XferDstDialin1>(), "AT$Y1=")};
-inline constexpr SettingEntry Common_XferDstDialin1{.key = "ﾀﾞｲﾔﾙｲﾝ1転送先番号",
-                                                    .places = kXferDstDialin1Places};
+inline constexpr SettingEntry Common_XferDstDialin1{
+    .key = "ﾀﾞｲﾔﾙｲﾝ1転送先番号", .places = kXferDstDialin1Places, .timeoutSec = kNumberSec};
 inline constexpr SettingPlace kXferDstDialin2Places[] = {
     TextIn(kCommonSection, Text<&M::Common_XferDstDialin2>(), "AT$Y2=")};
-inline constexpr SettingEntry Common_XferDstDialin2{.key = "ﾀﾞｲﾔﾙｲﾝ2転送先番号",
-                                                    .places = kXferDstDialin2Places};
+inline constexpr SettingEntry Common_XferDstDialin2{
+    .key = "ﾀﾞｲﾔﾙｲﾝ2転送先番号", .places = kXferDstDialin2Places, .timeoutSec = kNumberSec};
 
 // The number-display keys are no longer used: always written empty.
 inline constexpr SettingPlace kCommonUnusedPlaces[] = {TextIn(kCommonSection)};
@@ -522,14 +531,14 @@ inline constexpr SettingPlace kExtNoPlaces[] = {
     TextIn(kAddressSection, TextAt<&M::Addr_ExtNo, K>())};
 
 inline constexpr SettingEntry Addr_DialinNo[] = {
-    {.key = "契約者回線番号", .places = kDialinNoPlaces<0>},
-    {.key = "ﾀﾞｲﾔﾙｲﾝ1", .places = kDialinNoPlaces<1>},
-    {.key = "ﾀﾞｲﾔﾙｲﾝ2", .places = kDialinNoPlaces<2>},
-    {.key = "ﾀﾞｲﾔﾙｲﾝ3", .places = kDialinNoPlaces<3>},
-    {.key = "ﾀﾞｲﾔﾙｲﾝ4", .places = kDialinNoPlaces<4>},
-    {.key = "ﾀﾞｲﾔﾙｲﾝ5", .places = kDialinNoPlaces<5>},
-    {.key = "ﾀﾞｲﾔﾙｲﾝ6", .places = kDialinNoPlaces<6>},
-    {.key = "ﾀﾞｲﾔﾙｲﾝ7", .places = kDialinNoPlaces<7>},
+    {.key = "契約者回線番号", .places = kDialinNoPlaces<0>, .timeoutSec = kNumberSec},
+    {.key = "ﾀﾞｲﾔﾙｲﾝ1", .places = kDialinNoPlaces<1>, .timeoutSec = kNumberSec},
+    {.key = "ﾀﾞｲﾔﾙｲﾝ2", .places = kDialinNoPlaces<2>, .timeoutSec = kNumberSec},
+    {.key = "ﾀﾞｲﾔﾙｲﾝ3", .places = kDialinNoPlaces<3>, .timeoutSec = kNumberSec},
+    {.key = "ﾀﾞｲﾔﾙｲﾝ4", .places = kDialinNoPlaces<4>, .timeoutSec = kNumberSec},
+    {.key = "ﾀﾞｲﾔﾙｲﾝ5", .places = kDialinNoPlaces<5>, .timeoutSec = kNumberSec},
+    {.key = "ﾀﾞｲﾔﾙｲﾝ6", .places = kDialinNoPlaces<6>, .timeoutSec = kNumberSec},
+    {.key = "ﾀﾞｲﾔﾙｲﾝ7", .places = kDialinNoPlaces<7>, .timeoutSec = kNumberSec},
 };
 inline constexpr SettingEntry Addr_ExtNo[] = {
     {.key = "内線番号0", .places = kExtNoPlaces<0>},
@@ -557,9 +566,9 @@ template <std::size_t K>
 inline constexpr SettingPlace kRingNoPlaces[] = {
     TextIn(kRondaSection, TextAt<&M::Ronda_RingNo, K>(), kRingNoCommands[K])};
 inline constexpr SettingEntry Ronda_RingNo[] = {
-    {.key = "鳴り分け番号1", .places = kRingNoPlaces<0>},
-    {.key = "鳴り分け番号2", .places = kRingNoPlaces<1>},
-    {.key = "鳴り分け番号3", .places = kRingNoPlaces<2>},
+    {.key = "鳴り分け番号1", .places = kRingNoPlaces<0>, .timeoutSec = kNumberSec},
+    {.key = "鳴り分け番号2", .places = kRingNoPlaces<1>, .timeoutSec = kNumberSec},
+    {.key = "鳴り分け番号3", .places = kRingNoPlaces<2>, .timeoutSec = kNumberSec},
 };
 
 // ---- Common packet parameters: section "ﾊﾟｹｯﾄ通信共通ﾊﾟﾗﾒｰﾀ".
@@ -639,16 +648,16 @@ inline constexpr SettingEntry PktCommon_RecvWindowSize{.key = "受信ｳｨﾝ�
 
 inline constexpr SettingPlace kPktMyAddressPlaces[] = {
     TextIn(kPacketCommonSection, Text<&M::PktCommon_MyAddress>(), "ATP51=")};
-inline constexpr SettingEntry PktCommon_MyAddress{.key = "自己ｱﾄﾞﾚｽ",
-                                                  .places = kPktMyAddressPlaces};
+inline constexpr SettingEntry PktCommon_MyAddress{
+    .key = "自己ｱﾄﾞﾚｽ", .places = kPktMyAddressPlaces, .timeoutSec = kNumberSec};
 inline constexpr SettingPlace kPktMySubAddressPlaces[] = {
     TextIn(kPacketCommonSection, Text<&M::PktCommon_MySubAddress>(), "ATP52=")};
-inline constexpr SettingEntry PktCommon_MySubAddress{.key = "自己ｻﾌﾞｱﾄﾞﾚｽ",
-                                                     .places = kPktMySubAddressPlaces};
+inline constexpr SettingEntry PktCommon_MySubAddress{
+    .key = "自己ｻﾌﾞｱﾄﾞﾚｽ", .places = kPktMySubAddressPlaces, .timeoutSec = kNumberSec};
 inline constexpr SettingPlace kAnswerInfoPlaces[] = {
     TextIn(kPacketCommonSection, Text<&M::PktCommon_AnswerInfo>(), "ATP53=")};
-inline constexpr SettingEntry PktCommon_AnswerInfo{.key = "着信応答通知情報",
-                                                   .places = kAnswerInfoPlaces};
+inline constexpr SettingEntry PktCommon_AnswerInfo{
+    .key = "着信応答通知情報", .places = kAnswerInfoPlaces, .timeoutSec = kNumberSec};
 
 inline constexpr SettingPlace kIncInfoPlaces[] = {
     OptionIn(kPacketCommonSection, Group<&M::PktCommon_IncInfo>(), "ATP61=")};
@@ -781,6 +790,25 @@ inline constexpr SettingEntry Pkt_LineDelete{.key = "行削除用ｷｬﾗｸﾀ
 inline constexpr auto kLineDisplayPlaces =
     PerProfile(TextIn({}, ProfileText<&P::LineDisplay>(), "ATP18="));
 inline constexpr SettingEntry Pkt_LineDisplay{.key = "行表示用ｷｬﾗｸﾀ", .places = kLineDisplayPlaces};
+
+// ---- Commands that are no setting of their own.
+
+// An abbreviated number: this command, the entry's digit and "=", then the number and, after the
+// separator, the sub-address; nothing after "=" deletes the entry.
+inline constexpr std::string_view kShortDialCommand = "AT&Z";
+// A PAD profile is selected with this command and its digit, then opened with the command alone.
+inline constexpr std::string_view kSelectProfileCommand = "AT@PR";
+// The adapter stores the profile being edited.
+inline constexpr std::string_view kStoreProfileCommand = "AT@PRS";
+// The command mode, followed by its digit.
+inline constexpr std::string_view kCmdModeCommand = "AT@CMD";
+// The adapter stores the settings it holds.
+inline constexpr std::string_view kStoreCommand = "AT$S";
+
+// Between a common address and its conversion number.
+inline constexpr std::string_view kConversionSeparator = ",";
+// The adapter takes "/" between a number and its sub-address whatever separator its listing shows.
+inline constexpr std::string_view kSubAddressSeparator = "/";
 
 // ---- Every setting, for checks over the whole catalogue.
 inline constexpr const SettingEntry* kAllSettings[] = {

@@ -17,6 +17,10 @@ namespace r5 {
 
 constexpr int kNoChoice = -1;
 
+// Seconds the adapter has to answer a choice or a parameter: it answers at once. Longer time-outs
+// are the catalogue's.
+inline constexpr int kOptionSec = 1;
+
 struct Choice {
     // Sent after the command prefix. Empty when the group has no command of its own, and on a last
     // choice that stands for its paired text: the text's value is sent in its place.
@@ -94,6 +98,7 @@ struct SettingPlace {
 struct SettingEntry {
     std::string_view key;
     std::span<const SettingPlace> places;
+    int timeoutSec = kOptionSec;           // of the setting's commands
     std::span<const Choice> choices = {};  // none for a text
     int designChoice = kNoChoice;          // shown before a screen fills from the model
     // The elements a screen looks at, in this order, when it fills the group from the model: the

@@ -27,13 +27,11 @@ const std::string& TextOf(const SettingEntry& setting, std::string_view section,
     return PlaceOf(setting, section).text.In(model);
 }
 
-std::string CommandFor(const SettingEntry& setting, std::string_view section,
-                       std::string_view value) {
-    return CommandWith(PlaceOf(setting, section), value);
-}
-
-std::string ChoiceCommand(const SettingEntry& setting, std::string_view section, int choice) {
-    return CommandOf(PlaceOf(setting, section), setting.choices[choice]);
+void Mark_Choice(const SettingEntry& setting, std::string_view section, int choice,
+                 SettingsModel& model) {
+    const std::span<std::int16_t> elements = PlaceOf(setting, section).group.In(model);
+    std::ranges::fill(elements, 0);
+    if (choice != kNoChoice) elements[choice] = 1;
 }
 
 void Record_Text(const SettingEntry& setting, std::string_view section, std::string value,
@@ -44,9 +42,7 @@ void Record_Text(const SettingEntry& setting, std::string_view section, std::str
 
 void Record_Choice(const SettingEntry& setting, std::string_view section, int choice,
                    SettingsModel& model, SettingTable& table) {
-    const std::span<std::int16_t> elements = PlaceOf(setting, section).group.In(model);
-    std::ranges::fill(elements, 0);
-    elements[choice] = 1;
+    Mark_Choice(setting, section, choice, model);
     StoreSetting(setting, section, model, table);
 }
 

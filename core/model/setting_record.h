@@ -1,5 +1,5 @@
-// One setting of the model by its catalogue entry: its text, the command that sends a value or a
-// choice, and what a screen records once the adapter has accepted that command.
+// One setting of the model by its catalogue entry: its text, its choice, and what a screen records
+// once the adapter has accepted the setting's command.
 #pragma once
 
 #include <string>
@@ -21,13 +21,11 @@ std::string& TextOf(const SettingEntry& setting, std::string_view section, Setti
 const std::string& TextOf(const SettingEntry& setting, std::string_view section,
                           const SettingsModel& model);
 
-// The setting's command in `section` followed by `value`, or by the digit of `choice`.
-std::string CommandFor(const SettingEntry& setting, std::string_view section,
-                       std::string_view value);
-std::string ChoiceCommand(const SettingEntry& setting, std::string_view section, int choice);
+// The model takes `choice`: the group cleared and its element marked (none for kNoChoice).
+void Mark_Choice(const SettingEntry& setting, std::string_view section, int choice,
+                 SettingsModel& model);
 
-// The model takes `value`, or `choice` (the group cleared, its element marked), and the table
-// the setting's code.
+// The model takes `value`, or `choice` as Mark_Choice does, and the table the setting's code.
 void Record_Text(const SettingEntry& setting, std::string_view section, std::string value,
                  SettingsModel& model, SettingTable& table);
 void Record_Choice(const SettingEntry& setting, std::string_view section, int choice,

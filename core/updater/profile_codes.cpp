@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/model/decimal_text.h"
 #include "core/settings/setting_table.h"
-#include "core/updater/decimal_text.h"
 
 namespace r5 {
 namespace {

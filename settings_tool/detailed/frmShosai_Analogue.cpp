@@ -173,13 +173,7 @@ void frmShosai_Analogue::cmdAdd_Click() {
     const int joho = Field(c::Detail_InfoNotify);
     if (joho >= 0 && !Check_JohoTuchi(choices[joho])) choices[joho] = kLeftOut;
 
-    const int teiden = Field(c::DetailA_PowerFailIncoming);
-    std::vector<RegCommand> commands;
-    for (int f = 0; f < static_cast<int>(choices.size()); ++f) {
-        std::string text = f == teiden ? PowerFailCommand(choices) : groups_.Command(f, choices[f]);
-        if (!text.empty()) commands.push_back({std::move(text)});
-    }
-    Register(commands, [this, choices](const CmdOutcomes&) {
+    Register(groups_.Commands(choices, core.model), [this, choices](const CmdOutcomes&) {
         groups_.Store(choices, core.model, core.Setting_Table);
     });
 }
@@ -205,15 +199,6 @@ bool frmShosai_Analogue::Check_Ronda() const {
         }
     }
     return true;
-}
-
-std::string frmShosai_Analogue::PowerFailCommand(const OptionBinding::Choices& choices) const {
-    const std::string_view digit =
-        choices[Field(c::DetailA_PowerFailIncoming)] == kRefusedInPowerFail
-            ? c::kPowerFailRefusedDigit
-        : choices[Field(c::DetailA_PowerFailRinger)] == kRinger ? c::kPowerFailRingerDigit
-                                                                : c::kPowerFailNeitherDigit;
-    return std::string(c::kPowerFailCommand) + std::string(digit);
 }
 
 }  // namespace r5

@@ -36,8 +36,6 @@ class frmShosai_Analogue : public DetailScreen {
     bool Check_JohoTuchi(int joho) const;
     // Whether the Ronda numbers that modem dial-in rings on are all set; tells the user if not.
     bool Check_Ronda() const;
-    // "AT$D2=": the power-failure pair in one command.
-    std::string PowerFailCommand(const OptionBinding::Choices& choices) const;
 
     const PortTraits& traits_;
     OptionBinding groups_;

@@ -9,6 +9,7 @@
 #include <initializer_list>
 
 #include "core/forms/form_texts.h"
+#include "core/model/command_builder.h"
 #include "core/model/model_store.h"
 #include "core/model/setting_catalogue.h"
 #include "core/r5_core.h"
@@ -160,11 +161,15 @@ void frmShosai_BOD::cmdAdd_Click() {
     for (int p = 0; p < kBODParams; ++p) sent[p] = boxes_[p]->text();
     // A refused switch stops the registration; a refused parameter is told, and the others and
     // the read-back go ahead.
-    std::vector<RegCommand> commands = groups_.Commands(choices);
+    SettingsModel working = core.model;
+    for (int p = 0; p < kBODParams; ++p) {
+        PlaceOf(kParams[p]).text.In(working) = sent[p].toStdString();
+    }
+    AdapterCommands commands = groups_.Commands(choices, working);
     const std::size_t firstParam = commands.size();
     for (int p = 0; p < kBODParams; ++p) {
-        commands.push_back(
-            {std::string(PlaceOf(kParams[p]).command) + sent[p].toStdString(), 1, OnFailure::GoOn});
+        Add_Commands(kParams[p].setting, c::kBODSection, working, commands);
+        commands.back().onFailure = OnFailure::GoOn;
     }
     Register(commands, [this, choices, sent, firstParam](const CmdOutcomes& outcomes) {
         Save_Setting(choices, Read_BODSetting(sent, outcomes, firstParam));

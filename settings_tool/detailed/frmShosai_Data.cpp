@@ -170,19 +170,12 @@ void frmShosai_Data::cmdAdd_Click() {
     }
     if (!Check_Values(choices, values)) return;
 
-    std::vector<RegCommand> commands;
-    for (int f = 0; f < static_cast<int>(choices.size()); ++f) {
-        const int kind = f - HLCField;
-        const bool number = kind >= 0 && kind < kKinds;
-        std::string text = number ? groups_.Command(f, choices[f], Value(values[kind]))
-                                  : groups_.Command(f, choices[f]);
-        if (!text.empty()) commands.push_back({std::move(text)});
-        // The averaging is switched on first, then given its number of devices.
-        if (f == OtouField && choices[f] == kOn) {
-            commands.push_back({std::string(c::kAnswerAverageNumberCommand) + Value(values[Otou])});
-        }
+    // The commands send the boxes' numbers.
+    SettingsModel working = core.model;
+    for (int kind = 0; kind < kKinds; ++kind) {
+        NumberPlace(kind).text.In(working) = Value(values[kind]);
     }
-    Register(commands,
+    Register(groups_.Commands(choices, std::move(working)),
              [this, choices, values](const CmdOutcomes&) { Save_Setting(choices, values); });
 }
 

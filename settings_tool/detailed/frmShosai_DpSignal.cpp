@@ -38,7 +38,7 @@ void frmShosai_DpSignal::Form_Fill() {
 
 void frmShosai_DpSignal::cmdAdd_Click() {
     const OptionBinding::Choices choices = groups_.Snapshot();
-    Register(groups_.Commands(choices), [this, choices](const CmdOutcomes&) {
+    Register(groups_.Commands(choices, core.model), [this, choices](const CmdOutcomes&) {
         groups_.Store(choices, core.model, core.Setting_Table);
     });
 }

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/model/command_builder.h"
 #include "core/model/model_clear.h"
 #include "core/model/model_store.h"
 #include "core/model/number_lists.h"
@@ -284,9 +285,12 @@ void frmKanni_AddrList::cmdAdd_Click() {
     m_GlobalSent = kNoChoice;
     // The choice as it is now, whatever is clicked while the commands go out.
     const int global = optGlobal->Selected();
+    // The commands are made from a working copy that takes each value to be sent.
+    SettingsModel working = m;
     if (m.NumDistinct_Mode != 0) {
         Inform_Forward();
-        if (!Send_Command({ChoiceCommand(c::Ronda_Use, c::kRondaSection, kRondaOff), 1})) return;
+        Mark_Choice(c::Ronda_Use, c::kRondaSection, kRondaOff, working);
+        if (!Send_Command(Commands_Of(c::Ronda_Use, c::kRondaSection, working))) return;
         m.NumDistinct_Mode = 1;
     }
     for (const AdapterPort port : kPorts) {
@@ -302,13 +306,14 @@ void frmKanni_AddrList::cmdAdd_Click() {
         }
         if (digit == kNoChoice) continue;
         const std::string_view section = c::SimplePortSection(port);
-        if (!Send_Command({ChoiceCommand(c::Port_GlobalAnswer, section, digit), 1})) return;
+        Mark_Choice(c::Port_GlobalAnswer, section, digit, working);
+        if (!Send_Command(Commands_Of(c::Port_GlobalAnswer, section, working))) return;
         m_GlobalSent = digit;
     }
-    for (int n = 0; n < kEntries; ++n) {
-        std::string value = Addr_EditNo[n];
-        if (!Addr_EditExt[n].empty()) value += "," + Addr_EditExt[n];
-        if (!Send_Command({CommandFor(c::Addr_DialinNo[n], c::kAddressSection, value), 5})) return;
+    working.Addr_DialinNo = Addr_EditNo;
+    working.Addr_ExtNo = Addr_EditExt;
+    for (const SettingEntry& entry : c::Addr_DialinNo) {
+        if (!Send_Command(Commands_Of(entry, c::kAddressSection, working))) return;
     }
     Save_AddrList();
     if (!Update_PortAdd()) return;
@@ -346,6 +351,7 @@ void frmKanni_AddrList::Save_AddrList() {
 bool frmKanni_AddrList::Update_PortAdd() {
     SettingsModel& m = core.model;
     SettingTable& table = core.Setting_Table;
+    SettingsModel working = m;
     std::array<bool, kSources.size()> cleared{};
     for (int n = 0; n < kEntries; ++n) {
         if (!ChangedOrDeleted(n)) continue;
@@ -354,14 +360,14 @@ bool frmKanni_AddrList::Update_PortAdd() {
         for (const AdapterPort port : kPorts) {
             const std::string_view section = c::SimplePortSection(port);
             if (TextOf(c::Port_MyAddress, section, m) != old) continue;
-            const std::string value =
-                Build_Address(now, TextOf(c::Port_MySubAddress, section, m), m.Subaddr_Separator);
-            if (!Send_Command({CommandFor(c::Port_MyAddress, section, value), 5})) return false;
+            TextOf(c::Port_MyAddress, section, working) = now;
+            if (!Send_Command(Commands_Of(c::Port_MyAddress, section, working))) return false;
             Record_Text(c::Port_MyAddress, section, now, m, table);
         }
         for (std::size_t k = 0; k < kSources.size(); ++k) {
             if (TextOf(*kSources[k], c::kCommonSection, m) != old) continue;
-            if (!Send_Command({CommandFor(*kSources[k], c::kCommonSection, now), 5})) return false;
+            TextOf(*kSources[k], c::kCommonSection, working) = now;
+            if (!Send_Command(Commands_Of(*kSources[k], c::kCommonSection, working))) return false;
             Record_Text(*kSources[k], c::kCommonSection, now, m, table);
             if (now.empty()) cleared[k] = true;
         }
@@ -392,10 +398,12 @@ bool frmKanni_AddrList::Check_ChakAdd() {
         for (std::string& list : lists) list = WithCheckEntry(list, n);
         (n == 0 ? contract : dialin) = true;
     }
+    SettingsModel working = m;
     if (contract || dialin) {
         for (std::size_t p = 0; p < kPorts.size(); ++p) {
             const std::string_view section = c::SimplePortSection(kPorts[p]);
-            if (!Send_Command({CommandFor(c::Port_IncomingCheckNo, section, lists[p]), 5})) {
+            TextOf(c::Port_IncomingCheckNo, section, working) = lists[p];
+            if (!Send_Command(Commands_Of(c::Port_IncomingCheckNo, section, working))) {
                 return false;
             }
             Record_Text(c::Port_IncomingCheckNo, section, lists[p], m, table);
@@ -404,9 +412,11 @@ bool frmKanni_AddrList::Check_ChakAdd() {
     if (contract && m_GlobalSent != kGlobalUsed) {
         for (const AdapterPort port : kPorts) {
             const std::string_view section = c::SimplePortSection(port);
-            if (!Send_Command({ChoiceCommand(c::Port_GlobalAnswer, section, kGlobalUsed), 5})) {
-                return false;
-            }
+            Mark_Choice(c::Port_GlobalAnswer, section, kGlobalUsed, working);
+            AdapterCommands global = Commands_Of(c::Port_GlobalAnswer, section, working);
+            // Sent as the lists are: the screen waits as long for every command of this step.
+            global.front().timeoutSec = c::kNumberSec;
+            if (!Send_Command(global)) return false;
             Record_Choice(c::Port_GlobalAnswer, section, kGlobalUsed, m, table);
         }
     }

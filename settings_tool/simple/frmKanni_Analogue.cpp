@@ -79,7 +79,7 @@ void frmKanni_Analogue::Form_Fill() {
 
 void frmKanni_Analogue::cmdAdd_Click() {
     const OptionBinding::Choices choices = groups_.Snapshot();
-    Register(groups_.Commands(choices),
+    Register(groups_.Commands(choices, core.model),
              [this, choices](const CmdOutcomes&) { Save_Analogue(choices); });
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/forms/form_texts.h"
 #include "core/forms/key_input.h"
+#include "core/model/command_builder.h"
 #include "core/model/model_clear.h"
 #include "core/model/setting_catalogue.h"
 #include "core/model/setting_record.h"
@@ -53,7 +54,8 @@ constexpr OptionField kInfo[] = {
 };
 
 constexpr int kCallsTab = 0, kSizesTab = 1, kTextsTab = 2;
-constexpr int kTextTimeoutSec = 5;
+constexpr const SettingEntry* kTexts[] = {&c::PktCommon_MyAddress, &c::PktCommon_MySubAddress,
+                                          &c::PktCommon_AnswerInfo};
 constexpr int kAddressLimit = 15, kSubAddressLimit = 38, kAnswerInfoLimit = 128;
 
 }  // namespace
@@ -133,15 +135,16 @@ void frmKanni_DPacketKyotu::cmdAdd_Click() {
                    txtMyAddress->text().toStdString(),
                    txtMySubaddress->text().toStdString(),
                    txtChakInform->text().toStdString()};
-    std::vector<RegCommand> commands = calls_.Commands(v.calls);
-    std::ranges::move(sizes_.Commands(v.sizes), std::back_inserter(commands));
-    if (HasInfoGroups()) std::ranges::move(info_.Commands(v.info), std::back_inserter(commands));
-    commands.push_back(
-        {CommandFor(c::PktCommon_MyAddress, kSection, v.myAddress), kTextTimeoutSec});
-    commands.push_back(
-        {CommandFor(c::PktCommon_MySubAddress, kSection, v.mySubAddress), kTextTimeoutSec});
-    commands.push_back(
-        {CommandFor(c::PktCommon_AnswerInfo, kSection, v.answerInfo), kTextTimeoutSec});
+    SettingsModel working = core.model;
+    working.PktCommon_MyAddress = v.myAddress;
+    working.PktCommon_MySubAddress = v.mySubAddress;
+    working.PktCommon_AnswerInfo = v.answerInfo;
+    AdapterCommands commands = calls_.Commands(v.calls, working);
+    std::ranges::move(sizes_.Commands(v.sizes, working), std::back_inserter(commands));
+    if (HasInfoGroups()) {
+        std::ranges::move(info_.Commands(v.info, working), std::back_inserter(commands));
+    }
+    for (const SettingEntry* text : kTexts) Add_Commands(*text, kSection, working, commands);
     Register(commands, [this, v](const CmdOutcomes&) { Store_ToTable(v); });
 }
 

@@ -73,7 +73,7 @@ void frmKanni_Data::Form_Fill() {
 
 void frmKanni_Data::cmdAdd_Click() {
     const OptionBinding::Choices choices = groups_.Snapshot();
-    Register(groups_.Commands(choices), [this, choices](const CmdOutcomes&) {
+    Register(groups_.Commands(choices, core.model), [this, choices](const CmdOutcomes&) {
         groups_.Store(choices, core.model, core.Setting_Table);
     });
 }

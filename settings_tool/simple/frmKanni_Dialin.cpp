@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <array>
 
-#include "core/model/model_store.h"
+#include "core/model/command_builder.h"
 #include "core/model/setting_catalogue.h"
 #include "core/model/setting_record.h"
 #include "core/r5_core.h"
@@ -99,24 +99,23 @@ void frmKanni_Dialin::cmdAdd_Click() {
         source = Ronda() ? std::to_string(m_Entry + 1) : cmbMotoAdd->currentText().toStdString();
     }
     const std::string destination = txtSakiAdd->text().toStdString();
-    const std::string e = std::to_string(m_Entry);
     const XferEntry& entry = kEntries[m_Entry];
     SettingsModel& model = core.model;
     SettingTable& table = core.Setting_Table;
-    const auto storeSource = [&] {
-        TextOf(entry.source, c::kCommonSection, model) = source;
-        StoreSetting(entry.source, c::kCommonSection, model, table);
-    };
-    const CmdOutcomes outcomes =
-        Register({{"AT$Z" + e + "=" + source, 5}, {"AT$Y" + e + "=" + destination, 5}},
-                 [&](const CmdOutcomes&) {
-                     storeSource();
-                     TextOf(entry.destination, c::kCommonSection, model) = destination;
-                     StoreSetting(entry.destination, c::kCommonSection, model, table);
-                 });
+    SettingsModel working = model;
+    TextOf(entry.source, c::kCommonSection, working) = source;
+    TextOf(entry.destination, c::kCommonSection, working) = destination;
+    AdapterCommands commands = Commands_Of(entry.source, c::kCommonSection, working);
+    Add_Commands(entry.destination, c::kCommonSection, working, commands);
+    const CmdOutcomes outcomes = Register(commands, [&](const CmdOutcomes&) {
+        Record_Text(entry.source, c::kCommonSection, source, model, table);
+        Record_Text(entry.destination, c::kCommonSection, destination, model, table);
+    });
     // The adapter took the new source even though the destination failed: the model and the
     // table say so too.
-    if (outcomes[0] == CmdOutcome::Accepted && outcomes[1] == CmdOutcome::Failed) storeSource();
+    if (outcomes[0] == CmdOutcome::Accepted && outcomes[1] == CmdOutcome::Failed) {
+        Record_Text(entry.source, c::kCommonSection, source, model, table);
+    }
 }
 
 }  // namespace r5

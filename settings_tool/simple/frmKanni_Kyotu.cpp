@@ -6,8 +6,9 @@
 #include <QRadioButton>
 #include <array>
 
-#include "core/model/model_store.h"
+#include "core/model/command_builder.h"
 #include "core/model/setting_catalogue.h"
+#include "core/model/setting_record.h"
 #include "core/r5_core.h"
 #include "platform/toolkit.h"
 #include "settings_tool/simple/frmKanni_Tenso.h"
@@ -114,15 +115,14 @@ void frmKanni_Kyotu::Show_PriorityPorts() {
 void frmKanni_Kyotu::cmdAdd_Click() {
     const OptionBinding::Choices choices = groups_.Snapshot();
     const int talkie = TalkieChoice(core.xfer.Xfer_TalkieChoice);
+    SettingsModel working = core.model;
+    Mark_Choice(c::Common_TransferTalkie, c::kCommonSection, talkie, working);
     // Every group has a choice, so the commands follow the groups one to one.
-    std::vector<RegCommand> commands = groups_.Commands(choices);
-    std::size_t talkingTransferAt = Tusinchutenso;
-    if (talkie != kNoChoice) {
-        const SettingPlace& place = *PlaceIn(c::Common_TransferTalkie, c::kCommonSection);
-        commands.insert(commands.begin() + kTalkieAt,
-                        {CommandOf(place, c::Common_TransferTalkie.choices[talkie])});
-        ++talkingTransferAt;
-    }
+    AdapterCommands commands = groups_.Commands(choices, working);
+    const AdapterCommands announcement =
+        Commands_Of(c::Common_TransferTalkie, c::kCommonSection, working);
+    commands.insert(commands.begin() + kTalkieAt, announcement.begin(), announcement.end());
+    const std::size_t talkingTransferAt = Tusinchutenso + announcement.size();
     // An adapter program without transfer while talking refuses its command with "ERROR"; it has
     // no three-party calling either.
     commands[talkingTransferAt].onFailure = OnFailure::Tolerate;
@@ -145,9 +145,8 @@ void frmKanni_Kyotu::Save_Kyotu(OptionBinding::Choices choices, int talkie, bool
         choices[Tusinchutenso] = kTalkingTransferOff;
     }
     groups_.Store(choices, core.model, core.Setting_Table);
-    core.model.Common_TransferTalkie = {};
-    if (talkie != kNoChoice) core.model.Common_TransferTalkie[talkie] = 1;
-    StoreSetting(c::Common_TransferTalkie, c::kCommonSection, core.model, core.Setting_Table);
+    Record_Choice(c::Common_TransferTalkie, c::kCommonSection, talkie, core.model,
+                  core.Setting_Table);
 }
 
 void frmKanni_Kyotu::cmdChakTenso_Click() {

@@ -11,6 +11,7 @@
 
 #include "core/forms/form_texts.h"
 #include "core/forms/key_input.h"
+#include "core/model/command_builder.h"
 #include "core/model/number_lists.h"
 #include "core/model/setting_catalogue.h"
 #include "core/model/setting_record.h"
@@ -30,6 +31,7 @@ const QString kNone = QStringLiteral("設定なし");
 constexpr int kMaxNumber = 32;
 constexpr int kGlobalUsed = 0;
 constexpr int kGlobalNotUsed = 1;
+constexpr const SettingEntry* kNumbers[] = {&c::Port_MyAddress, &c::Port_IncomingCheckNo};
 
 }  // namespace
 
@@ -102,11 +104,13 @@ void frmKanni_PortAdd::cmdAdd_Click() {
     const bool contract = !m.Addr_DialinNo[0].empty();
     const int global = chkChakAdd[0]->checkState() == Qt::Checked ? kGlobalUsed : kGlobalNotUsed;
 
-    std::vector<RegCommand> commands = {
-        {CommandFor(c::Port_MyAddress, Section(), Build_Address(own, sub, m.Subaddr_Separator)), 5},
-        {CommandFor(c::Port_IncomingCheckNo, Section(), list), 5},
-    };
-    if (contract) commands.push_back({ChoiceCommand(c::Port_GlobalAnswer, Section(), global), 1});
+    SettingsModel working = m;
+    TextOf(c::Port_MyAddress, Section(), working) = own;
+    TextOf(c::Port_MySubAddress, Section(), working) = sub;
+    TextOf(c::Port_IncomingCheckNo, Section(), working) = list;
+    Mark_Choice(c::Port_GlobalAnswer, Section(), global, working);
+    AdapterCommands commands = Commands_In(kNumbers, Section(), working);
+    if (contract) Add_Commands(c::Port_GlobalAnswer, Section(), working, commands);
     Register(commands, [&](const CmdOutcomes&) {
         SettingTable& table = core.Setting_Table;
         Record_Text(c::Port_MyAddress, Section(), own, m, table);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "core/model/command_builder.h"
 #include "core/model/number_lists.h"
 #include "core/model/setting_catalogue.h"
 #include "core/model/setting_record.h"
@@ -16,6 +17,8 @@ namespace {
 namespace c = catalogue;
 
 constexpr const char* kRondas[] = {"ロンダ情報１", "ロンダ情報２", "ロンダ情報３"};
+// The own number goes out again with the sub-address.
+constexpr const SettingEntry* kSent[] = {&c::Port_RondaOut, &c::Port_MyAddress};
 
 }  // namespace
 
@@ -48,15 +51,13 @@ void frmKanni_PortAddIN::cmdAdd_Click() {
     const std::string ronda = chosen < 0 ? std::string() : std::to_string(chosen + kFirstRonda);
     const std::string sub = txtMySubAddress->text().toStdString();
     // The own number stays as it is; only its sub-address is edited here.
-    const std::string& own = TextOf(c::Port_MyAddress, Section(), m);
-    Register(
-        {{CommandFor(c::Port_RondaOut, Section(), ronda), 5},
-         {CommandFor(c::Port_MyAddress, Section(), Build_Address(own, sub, m.Subaddr_Separator)),
-          5}},
-        [&](const CmdOutcomes&) {
-            Record_Text(c::Port_RondaOut, Section(), ronda, m, core.Setting_Table);
-            Record_Text(c::Port_MySubAddress, Section(), sub, m, core.Setting_Table);
-        });
+    SettingsModel working = m;
+    TextOf(c::Port_RondaOut, Section(), working) = ronda;
+    TextOf(c::Port_MySubAddress, Section(), working) = sub;
+    Register(Commands_In(kSent, Section(), working), [&](const CmdOutcomes&) {
+        Record_Text(c::Port_RondaOut, Section(), ronda, m, core.Setting_Table);
+        Record_Text(c::Port_MySubAddress, Section(), sub, m, core.Setting_Table);
+    });
 }
 
 }  // namespace r5

@@ -10,6 +10,7 @@
 #include <span>
 
 #include "core/forms/form_texts.h"
+#include "core/model/command_builder.h"
 #include "core/model/model_store.h"
 #include "core/model/setting_catalogue.h"
 #include "core/model/setting_record.h"
@@ -68,8 +69,6 @@ constexpr int kEscOther = 2;  // optEscchar "その他"
 constexpr int kOn = 1;        // "あり" of P4, P10 and P14
 constexpr int kX28Mode = 3;
 constexpr int kATMode = 1;
-
-constexpr char kEndProfile[] = "AT@PRS";
 
 QGroupBox* FrameOf(QWidget* screen, const OptionField& field) {
     return screen->findChild<QGroupBox*>(QString::fromUtf8(field.frameName));
@@ -326,8 +325,10 @@ bool frmKanni_Profile::Check_Input() {
 void frmKanni_Profile::cmdAdd_Click() {
     if (!Check_Input()) return;
     const Values v = Take_Values();
-    std::vector<RegCommand> commands = Commands(v);
-    commands.push_back({kEndProfile});
+    AdapterCommands commands = Commands(v);
+    commands.push_back(Profile_Store());
+    // The screen gives the adapter a second for each of its commands, storing included.
+    commands.back().timeoutSec = kOptionSec;
     Register(commands, [this, v](const CmdOutcomes&) { Store_ToTable(v); });
 }
 
@@ -340,28 +341,18 @@ frmKanni_Profile::Values frmKanni_Profile::Take_Values() const {
     return v;
 }
 
-// A box's value is sent without leading zeros.
-std::vector<RegCommand> frmKanni_Profile::Commands(const Values& v) const {
-    std::vector<RegCommand> commands;
+// The parameters edited, from the working copy: the choices taken, each box's value without
+// leading zeros.
+AdapterCommands frmKanni_Profile::Commands(const Values& v) const {
+    SettingsModel working = core.model;
+    AdapterCommands commands;
     for (std::size_t i = 0; i < params_.size(); ++i) {
         const Param& p = params_[i];
         if (!Edited(p)) continue;
+        if (p.binding) p.binding->Apply(p.field, v.choice[i], working);
         const SettingPlace& place = PlaceOf(*p.setting, m_Section);
-        const std::string value = Pad_ValueText(v.text[i]);
-        if (!p.binding) {
-            commands.push_back({CommandWith(place, value)});
-            continue;
-        }
-        if (v.choice[i] == kNoChoice) continue;
-        const std::string_view digit = p.binding->Group(p.field).Choice(v.choice[i]).digit;
-        if (p.setting == &c::Pkt_FlowControl) {
-            for (std::string_view flow : c::kFlowControlCommands) {
-                commands.push_back({std::string(flow) + std::string(digit)});
-            }
-            continue;
-        }
-        // The last choice of a paired group stands for its box.
-        commands.push_back({CommandWith(place, digit.empty() ? std::string_view(value) : digit)});
+        if (place.text) place.text.In(working) = Pad_ValueText(v.text[i]);
+        Add_Commands(*p.setting, m_Section, working, commands);
     }
     return commands;
 }

@@ -1,6 +1,7 @@
 // One PAD profile: X.3 parameters P1 to P18 but P7, on three tabs, with P11 shown as fixed. In
 // X.28 PAD command mode every parameter is edited; in the other modes only P2, P3, P4 and
-// P5/P12. Registration checks the numeric boxes first and ends with "AT@PRS".
+// P5/P12. Registration checks the numeric boxes first and ends with the adapter storing the
+// profile.
 #pragma once
 
 #include <QPointer>
@@ -70,7 +71,7 @@ class frmKanni_Profile : public ScreenFrame {
 
     void cmdAdd_Click();
     Values Take_Values() const;
-    std::vector<RegCommand> Commands(const Values& v) const;
+    AdapterCommands Commands(const Values& v) const;
     void Store_ToTable(const Values& v);
 
     const std::string m_Section;  // the profile's section of the settings table

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <vector>
 
+#include "core/model/command_builder.h"
 #include "core/model/model_store.h"
 #include "core/model/number_lists.h"
 #include "core/model/setting_catalogue.h"
@@ -141,16 +142,18 @@ void frmKanni_RondaInfo::cmdAdd_Click() {
         lists[column] = JoinEntries(rondas);
     }
 
-    if (!Send_Command({ChoiceCommand(c::Ronda_Use, c::kRondaSection, kRondaOn), 1})) return;
+    SettingsModel working = m;
+    Mark_Choice(c::Ronda_Use, c::kRondaSection, kRondaOn, working);
+    working.Ronda_RingNo = numbers;
+    if (!Send_Command(Commands_Of(c::Ronda_Use, c::kRondaSection, working))) return;
     if (m.Ronda_Count == 2 || m.Ronda_Count == 3) m.NumDistinct_Mode = m.Ronda_Count;
     for (int row = 0; row < rows; ++row) {
-        if (!Send_Command({CommandFor(c::Ronda_RingNo[row], c::kRondaSection, numbers[row]), 5})) {
-            return;
-        }
+        if (!Send_Command(Commands_Of(c::Ronda_RingNo[row], c::kRondaSection, working))) return;
     }
     for (int column = 0; column < kColumns; ++column) {
         const std::string_view section = c::SimplePortSection(kPorts[column]);
-        if (!Send_Command({CommandFor(c::Port_RondaIn, section, lists[column]), 5})) return;
+        TextOf(c::Port_RondaIn, section, working) = lists[column];
+        if (!Send_Command(Commands_Of(c::Port_RondaIn, section, working))) return;
         TextOf(c::Port_RondaIn, section, m) = lists[column];
     }
 

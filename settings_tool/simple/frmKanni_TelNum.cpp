@@ -8,6 +8,7 @@
 
 #include "core/forms/form_texts.h"
 #include "core/forms/zen_digit.h"
+#include "core/model/command_builder.h"
 #include "core/model/model_clear.h"
 #include "core/r5_core.h"
 #include "platform/toolkit.h"
@@ -128,8 +129,11 @@ void frmKanni_TelNum::cmdDel_Click() {
                             "確認メッセージ") != IDYES) {
         return;
     }
-    // Nothing after "=" empties the adapter's entry.
-    if (Send_Command({"AT&Z" + std::to_string(n) + "=", 5})) {
+    // An entry without number and sub-address is emptied in the adapter.
+    SettingsModel working = core.model;
+    working.ShortDial_No[n].clear();
+    working.ShortDial_Sub[n].clear();
+    if (Send_Command({ShortDial_Command(n, working)})) {
         core.Tel_Table.Set_TelEntry(Key(n), ",,");
         core.model.ShortDial_No[n].clear();
         core.model.ShortDial_Sub[n].clear();

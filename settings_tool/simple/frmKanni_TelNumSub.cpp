@@ -7,6 +7,7 @@
 
 #include "core/forms/form_texts.h"
 #include "core/forms/tel_name.h"
+#include "core/model/command_builder.h"
 #include "core/r5_core.h"
 #include "platform/toolkit.h"
 
@@ -77,10 +78,12 @@ void frmKanni_TelNumSub::cmdAdd_Click() {
         core.toolkit.MsgBox(refusal, MB_OK | MB_ICONEXCLAMATION, kInputErrorTitle);
         return;
     }
-    std::string command = "AT&Z" + std::to_string(m_SelIndex) + "=" + entry.number;
-    if (!entry.subAddress.empty()) command += core.model.Subaddr_Separator + entry.subAddress;
+    SettingsModel working = core.model;
+    working.ShortDial_No[m_SelIndex] = entry.number;
+    working.ShortDial_Sub[m_SelIndex] = entry.subAddress;
     // Only what the adapter took goes into the list and the model.
-    Register({{command, 5}}, [&](const CmdOutcomes&) { list_.Save_TelNum(m_SelIndex, entry); });
+    Register({ShortDial_Command(m_SelIndex, working)},
+             [&](const CmdOutcomes&) { list_.Save_TelNum(m_SelIndex, entry); });
 }
 
 }  // namespace r5

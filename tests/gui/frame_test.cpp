@@ -57,7 +57,7 @@ class TestScreen : public ScreenFrame {
     }
 
     QLineEdit* box;
-    std::vector<RegCommand> commands;
+    AdapterCommands commands;
     int adds = 0;
     int stores = 0;
 };

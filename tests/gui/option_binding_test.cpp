@@ -1,5 +1,6 @@
-// Option groups bound to catalogue settings, one group at a time: what a fill shows, the command
-// a choice sends (or leaves to the screen) and what the store leaves in the model and the table.
+// Option groups bound to catalogue settings, one group at a time: what a fill shows, the commands
+// the builder makes from the model with the choice, and what the store leaves in the model and
+// the table.
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -90,7 +91,7 @@ class OptionBindingTest : public QObject {
              [](auto&) {},
              0,
              1,
-             {},
+             {"AT$D2=3"},
              "N"},
             {"choice standing for its text",
              {"f", "", "opt", kTwo, c::DetailData_IdleMonitor},
@@ -102,7 +103,7 @@ class OptionBindingTest : public QObject {
              },
              0,
              1,
-             {},
+             {"AT$N9=7"},
              "7"},
             {"element never offered",
              {"f", "", "opt", kFour, c::PktCommon_SendWindowSize},
@@ -128,7 +129,7 @@ class OptionBindingTest : public QObject {
             if (t.chosen != kNoChoice) group.Select(t.chosen);
             const OptionBinding::Choices choices = binding.Snapshot();
             std::vector<std::string> commands;
-            for (const RegCommand& command : binding.Commands(choices)) {
+            for (const AdapterCommand& command : binding.Commands(choices, model)) {
                 QVERIFY2(command.onFailure == OnFailure::Stop && command.timeoutSec == 1, t.name);
                 commands.push_back(command.text);
             }

@@ -17,7 +17,7 @@ class RegisteringScreen : public ScreenFrame {
   public:
     RegisteringScreen(R5Core& core, QWidget* opener) : ScreenFrame(core, opener, FrameConfig{}) {}
 
-    CmdOutcomes Run(const std::vector<RegCommand>& commands) {
+    CmdOutcomes Run(const AdapterCommands& commands) {
         return Register(commands, [this](const CmdOutcomes& outcomes) { stored = outcomes; });
     }
 
@@ -74,7 +74,7 @@ class RegistrationTest : public QObject {
              false},
         };
         for (const auto& c : cases) {
-            std::vector<RegCommand> commands;
+            AdapterCommands commands;
             for (std::size_t i = 0; i < c.policies.size(); ++i) {
                 const std::string n = std::to_string(i + 1);
                 commands.push_back({"AT$M" + n + "=" + n, 1, c.policies[i]});

@@ -5,6 +5,8 @@
 
 #include "core/model/model_clear.h"
 #include "core/model/model_store.h"
+#include "core/model/setting_catalogue.h"
+#include "core/model/setting_record.h"
 #include "core/settings/setting_table.h"
 #include "tests/support/temp_dir.h"
 
@@ -201,6 +203,19 @@ TEST_F(StoreTest, ClearModelKeepsWhatTheReaderOwns) {
     Clear_PacketProfile(m);
     EXPECT_EQ(m.PktCommon_Facility[1], 0);
     EXPECT_EQ(m.Pkt_Profile.Echo[1], 0);
+}
+
+// A choice recorded clears its group, marks the element and stores its code; no choice leaves
+// the group clear and the key empty.
+TEST_F(StoreTest, RecordedChoiceReplacesTheGroup) {
+    const std::string section(catalogue::kCommonSection);
+    m.Common_TransferTalkie = {1, 0, 1, 0};
+    Record_Choice(catalogue::Common_TransferTalkie, section, 3, m, table);
+    EXPECT_EQ(m.Common_TransferTalkie, (OneHot<4>{0, 0, 0, 1}));
+    EXPECT_EQ(Get(section, "転送ﾄｰｷｻｰﾋﾞｽ"), "YY");
+    Record_Choice(catalogue::Common_TransferTalkie, section, kNoChoice, m, table);
+    EXPECT_EQ(m.Common_TransferTalkie, (OneHot<4>{}));
+    EXPECT_EQ(Get(section, "転送ﾄｰｷｻｰﾋﾞｽ"), "");
 }
 
 }  // namespace

@@ -183,7 +183,7 @@ TEST(SettingCatalogue, TextCommands) {
         {c::Pkt_IdleTimer, c::kPacketProfileSections[6], "20", "ATP4=20"},
         {c::Pkt_LineLength, c::kPacketProfileSections[7], "80", "ATP10=80"},
         {c::Pkt_LFPadding, c::kPacketProfileSections[8], "5", "ATP14=5"},
-        // Flow control sends its digit under two commands, which the screen builds.
+        // Flow control sends its digit under two commands, which the command builder makes.
         {c::Pkt_FlowControl, c::kPacketProfileSections[9], "2", ""},
         // The number settings: the own-number command has no "=".
         {c::Port_MyAddress, c::SimplePortSection(AdapterPort::A), "0312345678", "AT#ZA0312345678"},

@@ -77,7 +77,7 @@ struct Prepared {
         Prep_AllSettings(s.core);
     }
 
-    test::UpdaterOnSim s;
+    test::UpdaterOffLine s;
 };
 
 struct CodeCase {

@@ -66,8 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
 // The file after a save: what the table holds where a section is written, what the file held
 // where it is skipped, nothing where it is removed.
 TEST(UpdaterSaveTest, WritesSkipsAndRemovesWholeSections) {
-    test::UpdaterOnSim s;
-    const auto file = s.port.winDir / "R5.INI";
+    test::UpdaterOffLine s;
+    const auto file = s.winDir / "R5.INI";
     ProfileDocument before;
     before.Set(kBod, "ﾘｿｰｽBOD", "FILE");
     before.Set(kBod, "Unknown", "FILE");
@@ -94,8 +94,8 @@ TEST(UpdaterSaveTest, WritesSkipsAndRemovesWholeSections) {
 }
 
 TEST(UpdaterSaveTest, WithoutAnAdapterReadTheBodSectionIsWrittenAndPacketsKept) {
-    test::UpdaterOnSim s;
-    const auto file = s.port.winDir / "R5.INI";
+    test::UpdaterOffLine s;
+    const auto file = s.winDir / "R5.INI";
     ProfileDocument before;
     before.Set(kPacketCommon, "ﾌｧｼﾘﾃｨ選択", "FILE");
     ASSERT_TRUE(before.Save(file));
@@ -172,7 +172,7 @@ TEST(ReadPortNumbersTest, StoresByTheReading) {
 TEST(UpdaterModelTest, ClearAllBuffersLeavesThePacketGroups) {
     for (const auto& [oldType, newType, bodCleared] :
          {std::tuple{0, 0, true}, {0, 1, false}, {2, 0, false}}) {
-        test::UpdaterOnSim s;
+        test::UpdaterOffLine s;
         SettingsModel& m = s.core.model;
         s.core.Model_TypeOld = oldType;
         s.core.Model_TypeNew = newType;

@@ -1,4 +1,4 @@
-// The updater's core over the simulated adapter on COM1.
+// The updater's core over the simulated adapter on COM1, or with no line at all.
 #pragma once
 
 #include <chrono>
@@ -9,6 +9,7 @@
 #include "tests/support/scripted_toolkit.h"
 #include "tests/support/sim_fixture.h"
 #include "tests/support/strict_table.h"
+#include "tests/support/temp_dir.h"
 
 namespace r5::test {
 
@@ -27,6 +28,16 @@ struct UpdaterOnSim {
 
     SimPort port;
     ScriptedToolkit toolkit{port.clock};
+    UpdaterCore core;
+};
+
+// The updater's core with nothing behind its line, which is never opened: for the checks of its
+// tables, files and model, which need no adapter.
+struct UpdaterOffLine {
+    UpdaterOffLine() : core(toolkit, winDir.path()) { FailOnUnknownSetting(core.Setting_Table); }
+
+    TempDir winDir;
+    ScriptedToolkit toolkit;
     UpdaterCore core;
 };
 

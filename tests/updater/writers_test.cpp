@@ -213,7 +213,7 @@ class WriterSliceTest : public ::testing::TestWithParam<SliceCase> {};
 
 TEST_P(WriterSliceTest, SendsItsCommandsInOrder) {
     const SliceCase& c = GetParam();
-    test::UpdaterOnSim s;
+    test::UpdaterOffLine s;
     RichModel(s.core, c.oldType, c.newType, c.ronda);
     if (c.change) c.change(s.core);
     ScriptedAsk ask;
@@ -488,7 +488,7 @@ TEST(WritersTest, AreasFollowTheProgramsAndTheRondaNumbers) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.oldType) + "/" + std::to_string(c.newType) + " " +
                      std::to_string(c.ronda));
-        test::UpdaterOnSim s;
+        test::UpdaterOffLine s;
         RichModel(s.core, c.oldType, c.newType, c.ronda);
         ScriptedAsk ask;
         bool ok = false;
@@ -516,7 +516,7 @@ TEST(WritersTest, StopsAtTheFirstCommandNotAnsweredOK) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.refused);
-        test::UpdaterOnSim s;
+        test::UpdaterOffLine s;
         RichModel(s.core, 2, 2, 3);
         ScriptedAsk ask;
         ask.refused = c.refused;
@@ -533,7 +533,7 @@ TEST(WritersTest, StopsAtTheFirstCommandNotAnsweredOK) {
 
 // Each element that is 1 sends its command, in element order; a group without one sends none.
 TEST(WritersTest, OneCommandPerMarkedElement) {
-    test::UpdaterOnSim s;
+    test::UpdaterOffLine s;
     RichModel(s.core, 0, 0, 0);
     s.core.model.PortA_PortUse = {1, 0, 1};
     s.core.model.PortA_CallWaiting = {0, 0, 0};

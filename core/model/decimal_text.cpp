@@ -1,4 +1,4 @@
-#include "core/updater/decimal_text.h"
+#include "core/model/decimal_text.h"
 
 #include <algorithm>
 #include <limits>
