@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/forms/pad_input.h"
+#include "core/model/pad_input.h"
 #include "settings_tool/simple/packet_screen.h"
 #include "ui/option_binding.h"
 #include "ui/screen_frame.h"
@@ -51,8 +51,8 @@ class frmKanni_Profile : public ScreenFrame {
     void Build_Tab2();
     void Build_Tab3();
     void Add_TabRule();
-    QLineEdit* Add_Box(PadBox box, const char* frameName,
-                       std::initializer_list<std::pair<const char*, const char*>> labels);
+    QLineEdit* Add_Box(PadBox box, const char* name, const char* frameName, const char* rangeLabel,
+                       const char* unit = nullptr);
     void Cover_TitleX();
 
     bool X28() const;
