@@ -17,6 +17,7 @@
 #include "platform/toolkit.h"
 #include "settings_tool/simple/frmKanni_DchPacket.h"
 #include "ui/option_group.h"
+#include "ui/setting_field.h"
 
 namespace r5 {
 namespace {
@@ -107,9 +108,8 @@ frmKanni_Profile::frmKanni_Profile(R5Core& core, frmKanni_DchPacket& chooser, in
 
     for (std::size_t b = 0; b < kPadBoxes; ++b) {
         const auto box = static_cast<PadBox>(b);
-        Install_InputCheck(Box(box), Pad_Rule(box).limit, Pad_Rule(box).mode);
-        // After the key filter, which has undone a refused change by then.
-        connect(Box(box), &QLineEdit::textEdited, this, [this, box] { Range_Rule(box); });
+        Install_Field(Box(box), core.toolkit, Pad_Rule(box),
+                      [box](const std::string& text) { return Pad_TypingPasses(box, text); });
     }
     escChar_.Group(0).OnClick([this](int i) { Switch_Box(PadBox::EscChar, i == kEscOther); });
     basic_.Group(kIdleField).OnClick([this](int i) { Switch_Box(PadBox::IdleTimer, i == kOn); });
@@ -301,14 +301,6 @@ void frmKanni_Profile::Switch_Box(PadBox box, bool on) {
     const std::string text = Pad_OptionDefault(box, on, edit->text().toStdString());
     edit->setText(QString::fromStdString(text));
     edit->setEnabled(on);
-}
-
-void frmKanni_Profile::Range_Rule(PadBox box) {
-    QLineEdit* edit = Box(box);
-    if (Pad_TypingPasses(box, edit->text().toStdString())) return;
-    core.toolkit.MsgBox(std::string(Pad_Rule(box).rangeMessage), MB_OK | MB_ICONEXCLAMATION,
-                        kInputErrorTitle);
-    edit->clear();
 }
 
 bool frmKanni_Profile::Check_Input() {

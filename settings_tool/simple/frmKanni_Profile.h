@@ -63,8 +63,6 @@ class frmKanni_Profile : public ScreenFrame {
     void Disable_X28();
     // An option that switches a box on or off: the box's default text and its state.
     void Switch_Box(PadBox box, bool on);
-    // After every change of a box's text: out of range, the box is told and emptied.
-    void Range_Rule(PadBox box);
     // The first missing or out-of-range value is told, its tab shown and its box focused.
     bool Check_Input();
 
