@@ -20,6 +20,10 @@ bool Field_TypingPasses(const FieldRule& rule, std::string_view text) {
     return rule.Holds(Field_Value(text));
 }
 
+KeyRefusal Field_KeyRefusal(const FieldRule& rule, const std::string& text) {
+    return Check_KeyInput("", text, rule.limit, rule.mode);
+}
+
 FieldFault Field_Check(const FieldRule& rule, std::string_view text) {
     if (text.empty() && !rule.requiredMessage.empty()) return FieldFault::Missing;
     return rule.Holds(Field_Value(text)) ? FieldFault::None : FieldFault::OutOfRange;

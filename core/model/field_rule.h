@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "core/forms/key_input.h"
@@ -52,6 +53,9 @@ long Field_Value(std::string_view text);
 // Whether a text typed so far may stay in the box: empty, or a value the rule takes. Values in
 // steps are looked at only once the box is full, for a first digit may begin any of them.
 bool Field_TypingPasses(const FieldRule& rule, std::string_view text);
+
+// The key filter's verdict on a whole text, as if it were typed into an empty box.
+KeyRefusal Field_KeyRefusal(const FieldRule& rule, const std::string& text);
 
 enum class FieldFault { None, Missing, OutOfRange };
 
