@@ -16,7 +16,7 @@ class SettingTable;
 // How one setting's stored value goes back into the model. A stored number in the range of the
 // paired text's field selects the group's last choice, and the text takes the number: without
 // leading zeros, or as stored. With a range, a stored number is compared with the numeric codes
-// and the range by its value: "001" is the code "1", and "1000" lies outside 0 to 127.
+// and the range by its value: "001" is the code "1", and "0064" is 64.
 struct CodeRule {
     const SettingEntry* setting = nullptr;
     int defaultChoice = kNoChoice;      // taken by a value that selects nothing (option groups)

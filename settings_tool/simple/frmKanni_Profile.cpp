@@ -160,7 +160,7 @@ void frmKanni_Profile::Cover_TitleX() {
     over->addStretch(1);
 }
 
-// The box is followed by its unit, if any, and its range ("(32～126)") in `rangeLabel`.
+// The box is followed by its unit, if any, and by its range, "(low～high)", in `rangeLabel`.
 QLineEdit* frmKanni_Profile::Add_Box(PadBox box, const char* name, const char* frameName,
                                      const char* rangeLabel, const char* unit) {
     auto* frame = findChild<QGroupBox*>(QString::fromUtf8(frameName));
