@@ -7,7 +7,8 @@
 // PortA_PortUse, PortB_PortUse and PortC_PortUse).
 //
 // A setting that a screen shows in a text box describes the box too (field): how many characters
-// of which kind it takes, the values it takes and the messages that refuse the others.
+// of which kind it takes, the values it takes and the messages that refuse the others. The
+// listing readers and the updater's restore take their number ranges from there.
 //
 // Commands that are not a place's prefix and a digit or text stand beside their settings: the
 // power-failure pair of port A, sent together as one "AT$D2=" command; flow control, which sends
