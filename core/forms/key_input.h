@@ -1,6 +1,6 @@
-// The key filter of the text boxes: digits only (mode 0), any character (mode 1) or printable
-// IA5 characters (kModeIA5), and a length limit. A character is refused when the text already
-// holds `limit` characters, so a box never holds more than `limit`.
+// The key filter of the text boxes: digits only (kModeDigits), any character (kModeAny) or
+// printable IA5 characters (kModeIA5), and a length limit. A character is refused when the text
+// already holds `limit` characters, so a box never holds more than `limit`.
 #pragma once
 
 #include <string>
@@ -9,6 +9,8 @@ namespace r5 {
 
 enum class KeyRefusal { None, NotDigit, NotIA5, TooLong };
 
+inline constexpr int kModeDigits = 0;
+inline constexpr int kModeAny = 1;
 // Printable IA5 characters only (32 to 126): texts sent inside a command, where a control
 // character would end or break it.
 inline constexpr int kModeIA5 = 2;

@@ -1,6 +1,60 @@
 #include "core/model/option_listings.h"
 
+#include <algorithm>
+#include <string>
+
+#include "core/model/setting_catalogue.h"
+
 namespace r5 {
+namespace {
+
+namespace c = catalogue;
+
+// How a listing writes a number in its value column: zero-padded to `digits` (0: as it is),
+// followed by `unit`, the whole padded with spaces to `width`.
+struct ListedNumber {
+    std::size_t digits = 0;
+    std::string_view unit = {};
+    std::size_t width = 0;
+};
+
+constexpr ListedNumber kHLCColumn{3, "", 6};         // "000   "
+constexpr ListedNumber kMinutesColumn{0, "MIN", 6};  // "1MIN  "
+constexpr ListedNumber kHoursColumn{0, "H", 6};      // "1H    "
+
+std::string Digits(int value, const ListedNumber& format) {
+    std::string text = std::to_string(value);
+    if (text.size() < format.digits) text.insert(0, format.digits - text.size(), '0');
+    return text;
+}
+
+std::string Listed(int value, const ListedNumber& format) {
+    std::string text = Digits(value, format) + std::string(format.unit);
+    if (text.size() < format.width) text.append(format.width - text.size(), ' ');
+    return text;
+}
+
+// `choices`, followed by the value texts of the numbers that the setting's field takes: each
+// marks `element` and takes its digits into the row's text as `take` says. Value texts compare
+// by their characters, so the numbers of each length are a range of texts of their own.
+std::vector<ValueChoice> WithNumbers(std::vector<ValueChoice> choices, const SettingEntry& setting,
+                                     const ListedNumber& format, int element, TextTake take) {
+    const NumberRange range = setting.field.range;
+    for (int low = range.low; low <= range.high;) {
+        const std::size_t length = Digits(low, format).size();
+        const int high = std::min(range.high, std::stoi(std::string(length, '9')));
+        const Outcome outcome{element, take, static_cast<int>(length)};
+        if (low == high) {
+            choices.push_back({Listed(low, format), outcome});
+        } else {
+            choices.push_back(Range(Listed(low, format), Listed(high, format), outcome));
+        }
+        low = high + 1;
+    }
+    return choices;
+}
+
+}  // namespace
 
 std::vector<OptionRow> AnalogPortRows(SettingsModel& m, char port) {
     PortGroups p = PortGroupsOf(m, port);
@@ -67,23 +121,19 @@ std::vector<OptionRow> DataPortRows(SettingsModel& m) {
         {"(2)DATA DI", m.DetailData_IdIncome, {{"ON(1) ", 0}, {"OFF(0)", 1}}, 1},
         {"(5)DATA GL", m.DataPort_GlobalAnswer, {{"ON(1) ", 1}, {"OFF(0)", 0}}, 0},
         {"(6)DATA SU", m.DetailData_NoSubAddrAnswer, {{"ON(1) ", 1}, {"OFF(0)", 0}}, 0},
-        {"(3)DATA PO",
-         m.DetailData_HLC,
-         {{"OFF(N)", 0}, Range("000   ", "127   ", {1, T::Number, 3})},
-         0,
+        {"(3)DATA PO", m.DetailData_HLC,
+         WithNumbers({{"OFF(N)", 0}}, c::DetailData_HLC, kHLCColumn, 1, T::Number), 0,
          &m.DetailData_HLCText},
         {"(7)AVERAGE", m.DetailData_AnswerAverage, {{"OFF(0)", 0}, {"ON(1) ", 1}}, 0},
         // The multipoint count is only the text; "(7)AVERAGE" gives the choice.
         {"(8)MULTIPO",
          {},
-         {Range("1", "8", {kNone, T::Column, 1})},
+         WithNumbers({}, c::DetailData_AnswerAverage, {}, kNone, T::Column),
          {kNone, T::Fixed, 0, "1"},
          &m.DetailData_AnswerAverageText},
         {"(9)NOTHING",
          m.DetailData_IdleMonitor,
-         {{"OFF(0)", 0},
-          Range("1MIN  ", "9MIN  ", {1, T::Column, 1}),
-          {"10MIN ", {1, T::Column, 2}}},
+         WithNumbers({{"OFF(0)", 0}}, c::DetailData_IdleMonitor, kMinutesColumn, 1, T::Column),
          {1, T::Fixed, 0, "10"},
          &m.DetailData_IdleMonitorText},
         {"(10)CALL B", m.DetailData_StealthCallback, {{"OFF(0)", 0}, {"ON(1) ", 1}}, 0},
@@ -91,13 +141,9 @@ std::vector<OptionRow> DataPortRows(SettingsModel& m) {
          m.DataPort_CallerIdNotify,
          {{"FORBID(0)", 2}, {"PERMIT(1)", 1}, {"NONE(2)  ", 0}},
          kClear},
-        {"(14)DATA T",
-         m.DetailData_ForcedDisconnect,
-         {{"OFF(0)", 0},
-          Range("1H    ", "9H    ", {1, T::Column, 1}),
-          {"10H   ", {1, T::Column, 2}}},
-         kClear,
-         &m.DetailData_ForcedDisconnectText},
+        {"(14)DATA T", m.DetailData_ForcedDisconnect,
+         WithNumbers({{"OFF(0)", 0}}, c::DetailData_ForcedDisconnect, kHoursColumn, 1, T::Column),
+         kClear, &m.DetailData_ForcedDisconnectText},
     };
 }
 

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/model/listing_text.h"
@@ -41,13 +42,13 @@ struct Outcome {
 // An exact value text, or a range of texts from `text` to `high` (both included) compared by
 // character codes.
 struct ValueChoice {
-    std::string_view text;
+    std::string text;
     Outcome outcome;
-    std::string_view high = {};
+    std::string high = {};
 };
 
-constexpr ValueChoice Range(std::string_view low, std::string_view high, Outcome outcome) {
-    return {low, outcome, high};
+inline ValueChoice Range(std::string low, std::string high, Outcome outcome) {
+    return {std::move(low), outcome, std::move(high)};
 }
 
 struct OptionRow {

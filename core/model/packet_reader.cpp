@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/model/option_rows.h"
+#include "core/model/setting_catalogue.h"
 
 namespace r5 {
 namespace {
@@ -28,9 +29,8 @@ struct CellRule {
     std::span<std::int16_t> group;  // empty: the value goes into `text` as a number
     std::vector<ValueMap> values;
     int other = kNone;
-    // Values from `low` to `high` mark `rangeElement` and go into `text`.
-    long low = 1;
-    long high = 0;
+    // Values in `range` mark `rangeElement` and go into `text`.
+    NumberRange range = {};
     int rangeElement = kNone;
     std::string* text = nullptr;
 };
@@ -53,7 +53,7 @@ void ApplyCell(const CellRule& r, const std::string& line) {
     for (const ValueMap& v : r.values) {
         if (v.value == value) return MarkElement(r.group, v.element);
     }
-    if (r.low <= value && value <= r.high) {
+    if (r.range.Holds(value)) {
         MarkElement(r.group, r.rangeElement);
         *r.text = std::to_string(value);
         return;
@@ -73,31 +73,36 @@ std::vector<CellRule> CommonRules(SettingsModel& m) {
         {"P044:", 0, "", m.PktCommon_RecvPacketSize, {{7, 0}, {8, 1}}, 1},
         {"P044:", 1, "P045:", m.PktCommon_SendWindowSize, {{2, 0}, {3, 1}, {4, 2}, {5, 3}}, 2},
         {"P044:", 2, "P046:", m.PktCommon_RecvWindowSize, {{2, 0}, {3, 1}, {4, 2}, {5, 3}}, 2},
-        {"P051:", kWholeLine, "", {}, {}, kNone, 1, 0, kNone, &m.PktCommon_MyAddress},
-        {"P052:", kWholeLine, "", {}, {}, kNone, 1, 0, kNone, &m.PktCommon_MySubAddress},
-        {"P053:", kWholeLine, "", {}, {}, kNone, 1, 0, kNone, &m.PktCommon_AnswerInfo},
+        {"P051:", kWholeLine, "", {}, {}, kNone, {}, kNone, &m.PktCommon_MyAddress},
+        {"P052:", kWholeLine, "", {}, {}, kNone, {}, kNone, &m.PktCommon_MySubAddress},
+        {"P053:", kWholeLine, "", {}, {}, kNone, {}, kNone, &m.PktCommon_AnswerInfo},
         {"P061:", 0, "", m.PktCommon_IncInfo, {{0, 0}, {3, 1}}, 0},
         {"P061:", 1, "P062:", m.PktCommon_CfiabInfo, {{0, 0}, {1, 1}}, 0},
     };
 }
 
+// The numbers of the paired texts are those their boxes take.
 std::vector<CellRule> ProfileRules(PktProfile& p) {
+    const NumberRange esc = catalogue::Pkt_EscChar.field.range;
+    const NumberRange idle = catalogue::Pkt_IdleTimer.field.range;
+    const NumberRange length = catalogue::Pkt_LineLength.field.range;
+    const NumberRange lf = catalogue::Pkt_LFPadding.field.range;
     return {
-        {"P001:", 0, "", p.EscChar, {{0, 0}, {1, 1}}, 1, 32, 126, 2, &p.EscCharText},
+        {"P001:", 0, "", p.EscChar, {{0, 0}, {1, 1}}, 1, esc, 2, &p.EscCharText},
         {"P001:", 1, "P002:", p.Echo, {{0, 0}, {1, 1}}, 0},
         {"P001:", 2, "P003:", p.DataSendChar, {{0, 0}, {2, 1}, {6, 2}, {18, 3}, {126, 4}}, 1},
-        {"P001:", 3, "P004:", p.IdleTimer, {{0, 0}}, 0, 1, 255, 1, &p.IdleTimerText},
+        {"P001:", 3, "P004:", p.IdleTimer, {{0, 0}}, 0, idle, 1, &p.IdleTimerText},
         {"P005:", 0, "", p.FlowControl, {{0, 0}, {2, 1}, {3, 2}}, 2},
         {"P005:", 1, "P006:", p.PadService, {{0, 0}, {1, 1}, {5, 2}}, 2},
         {"P005:", 3, "P008:", p.DataDiscard, {{0, 0}, {1, 1}}, 0},
-        {"P009:", 0, "", {}, {}, kNone, 1, 0, kNone, &p.CRPadding},
-        {"P009:", 1, "P010:", p.LineLength, {{0, 0}}, 0, 32, 255, 1, &p.LineLengthText},
+        {"P009:", 0, "", {}, {}, kNone, {}, kNone, &p.CRPadding},
+        {"P009:", 1, "P010:", p.LineLength, {{0, 0}}, 0, length, 1, &p.LineLengthText},
         {"P013:", 0, "", p.LFInsert, {{0, 0}, {1, 1}, {4, 2}, {5, 3}, {6, 4}, {7, 5}}, 0},
-        {"P013:", 1, "P014:", p.LFPadding, {{0, 0}}, 0, 1, 32, 1, &p.LFPaddingText},
+        {"P013:", 1, "P014:", p.LFPadding, {{0, 0}}, 0, lf, 1, &p.LFPaddingText},
         {"P013:", 2, "P015:", p.Editing, {{0, 0}, {1, 1}}, 0},
-        {"P013:", 3, "P016:", {}, {}, kNone, 1, 0, kNone, &p.CharDelete},
-        {"P017:", 0, "", {}, {}, kNone, 1, 0, kNone, &p.LineDelete},
-        {"P017:", 1, "P018:", {}, {}, kNone, 1, 0, kNone, &p.LineDisplay},
+        {"P013:", 3, "P016:", {}, {}, kNone, {}, kNone, &p.CharDelete},
+        {"P017:", 0, "", {}, {}, kNone, {}, kNone, &p.LineDelete},
+        {"P017:", 1, "P018:", {}, {}, kNone, {}, kNone, &p.LineDisplay},
     };
 }
 

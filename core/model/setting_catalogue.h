@@ -6,6 +6,10 @@
 // members, without the port letter for a setting kept per port (Port_PortUse stands for
 // PortA_PortUse, PortB_PortUse and PortC_PortUse).
 //
+// A setting that a screen shows in a text box describes the box too (field): how many characters
+// of which kind it takes, the values it takes and the messages that refuse the others. The
+// listing readers and the updater's restore take their number ranges from there.
+//
 // Commands that are not a place's prefix and a digit or text stand beside their settings: the
 // power-failure pair of port A, sent together as one "AT$D2=" command; flow control, which sends
 // its digit as "ATP5=" and then as "ATP12="; and "AT$N8=" with the averaging number, which
@@ -106,6 +110,10 @@ inline constexpr Choice kWindowSizes[] = {{"2", "2"}, {"3", "3"}, {"4", "4"}, {"
 inline constexpr Choice kZeroOrText[] = {{"0", "0"}, {}};
 inline constexpr Choice kNoOrText[] = {{"0", "N"}, {}};
 
+// Boxes of several settings, and of the abbreviated numbers: an ISDN number and a sub-address.
+inline constexpr FieldRule kNumberField{.limit = 32};
+inline constexpr FieldRule kSubAddressField{.limit = 19};
+
 // ---- Simple settings of the ports: sections "簡易ｱﾅﾛｸﾞAﾎﾟｰﾄ" to "簡易ﾃﾞｰﾀﾎﾟｰﾄ".
 
 inline constexpr SettingPlace kPortUsePlaces[] = {
@@ -172,7 +180,7 @@ inline constexpr SettingPlace kMyAddressPlaces[] = {
     TextIn(kSimplePortSections[3], Text<&M::DataPort_MyAddress>(), "AT#Z"),
 };
 inline constexpr SettingEntry Port_MyAddress{
-    .key = "自己ｱﾄﾞﾚｽ", .places = kMyAddressPlaces, .timeoutSec = kNumberSec};
+    .key = "自己ｱﾄﾞﾚｽ", .places = kMyAddressPlaces, .timeoutSec = kNumberSec, .field = kNumberField};
 
 inline constexpr SettingPlace kMySubAddressPlaces[] = {
     TextIn(kSimplePortSections[0], Text<&M::PortA_MySubAddress>()),
@@ -180,8 +188,8 @@ inline constexpr SettingPlace kMySubAddressPlaces[] = {
     TextIn(kSimplePortSections[2], Text<&M::PortC_MySubAddress>()),
     TextIn(kSimplePortSections[3], Text<&M::DataPort_MySubAddress>()),
 };
-inline constexpr SettingEntry Port_MySubAddress{.key = "自己ｻﾌﾞｱﾄﾞﾚｽ",
-                                                .places = kMySubAddressPlaces};
+inline constexpr SettingEntry Port_MySubAddress{
+    .key = "自己ｻﾌﾞｱﾄﾞﾚｽ", .places = kMySubAddressPlaces, .field = kSubAddressField};
 
 inline constexpr SettingPlace kIncomingCheckNoPlaces[] = {
     TextIn(kSimplePortSections[0], Text<&M::PortA_IncomingCheckNo>(), "AT*ZA="),
@@ -278,15 +286,15 @@ inline constexpr SettingEntry Common_XferSrcDialin2{
 inline constexpr SettingPlace kXferDstMainPlaces[] = {
     TextIn(kCommonSection, Text<&M::Common_XferDstMain>(), "AT$Y0=")};
 inline constexpr SettingEntry Common_XferDstMain{
-    .key = "契約者回線転送先番号", .places = kXferDstMainPlaces, .timeoutSec = kNumberSec};
+    .key = "契約者回線転送先番号", .places = kXferDstMainPlaces, .timeoutSec = kNumberSec, .field = kNumberField};
 inline constexpr SettingPlace kXferDstDialin1Places[] = {
     TextIn(kCommonSection, Text<&M::Common_XferDstDialin1>(), "AT$Y1=")};
 inline constexpr SettingEntry Common_XferDstDialin1{
-    .key = "ﾀﾞｲﾔﾙｲﾝ1転送先番号", .places = kXferDstDialin1Places, .timeoutSec = kNumberSec};
+    .key = "ﾀﾞｲﾔﾙｲﾝ1転送先番号", .places = kXferDstDialin1Places, .timeoutSec = kNumberSec, .field = kNumberField};
 inline constexpr SettingPlace kXferDstDialin2Places[] = {
     TextIn(kCommonSection, Text<&M::Common_XferDstDialin2>(), "AT$Y2=")};
 inline constexpr SettingEntry Common_XferDstDialin2{
-    .key = "ﾀﾞｲﾔﾙｲﾝ2転送先番号", .places = kXferDstDialin2Places, .timeoutSec = kNumberSec};
+    .key = "ﾀﾞｲﾔﾙｲﾝ2転送先番号", .places = kXferDstDialin2Places, .timeoutSec = kNumberSec, .field = kNumberField};
 
 // The number-display keys are no longer used: always written empty.
 inline constexpr SettingPlace kCommonUnusedPlaces[] = {TextIn(kCommonSection)};
@@ -418,11 +426,18 @@ inline constexpr SettingEntry Detail_RevPulse{.key = "ﾘﾊﾞｰｽﾊﾟﾙ�
 inline constexpr SettingPlace kDataHLCPlaces[] = {PairedIn(
     kDetailPortSections[3], Group<&M::DetailData_HLC>(), Text<&M::DetailData_HLCText>(), "AT$N3=")};
 inline constexpr Choice kDataHLCChoices[] = {{"N", "N"}, {}};
-inline constexpr SettingEntry DetailData_HLC{.key = "高位ﾚｲﾔ整合性の使用",
-                                             .places = kDataHLCPlaces,
-                                             .choices = kDataHLCChoices,
-                                             .designChoice = 0,
-                                             .fillOrder = kLowFirst<2>};
+inline constexpr std::string_view k0To127Message = "設定値は0から127までの範囲です。";
+inline constexpr SettingEntry DetailData_HLC{
+    .key = "高位ﾚｲﾔ整合性の使用",
+    .places = kDataHLCPlaces,
+    .choices = kDataHLCChoices,
+    .designChoice = 0,
+    .fillOrder = kLowFirst<2>,
+    .field = {.limit = 3,
+              .range = {0, 127},
+              .rangeMessage = k0To127Message,
+              .requiredMessage = "ＨＬＣの設定値を入力して下さい。",
+              .fallback = "0"}};
 
 inline constexpr SettingPlace kAnswerAveragePlaces[] = {
     PairedIn(kDetailPortSections[3], Group<&M::DetailData_AnswerAverage>(),
@@ -430,28 +445,47 @@ inline constexpr SettingPlace kAnswerAveragePlaces[] = {
 inline constexpr Choice kAnswerAverageChoices[] = {{"0", "N"}, {"1", ""}};
 // Choice 1 is followed by this command with the averaging number.
 inline constexpr std::string_view kAnswerAverageNumberCommand = "AT$N8=";
-inline constexpr SettingEntry DetailData_AnswerAverage{.key = "応答平均化機能",
-                                                       .places = kAnswerAveragePlaces,
-                                                       .choices = kAnswerAverageChoices,
-                                                       .designChoice = 0,
-                                                       .fillOrder = kLowFirst<2>};
+// Switched on empty, the box shows the model's number.
+inline constexpr SettingEntry DetailData_AnswerAverage{
+    .key = "応答平均化機能",
+    .places = kAnswerAveragePlaces,
+    .choices = kAnswerAverageChoices,
+    .designChoice = 0,
+    .fillOrder = kLowFirst<2>,
+    .field = {.limit = 1,
+              .range = {1, 8},
+              .rangeMessage = "設定値は1から8までの範囲です。",
+              .requiredMessage = "応答平均化の設定値を入力して下さい。"}};
+
+// The two timers of the data port, 1 to 10 (minutes, hours).
+constexpr FieldRule TimerField(std::string_view requiredMessage) {
+    return {.limit = 2,
+            .range = {1, 10},
+            .rangeMessage = "設定値は1から10までの範囲です。",
+            .requiredMessage = requiredMessage,
+            .fallback = "1"};
+}
 
 inline constexpr SettingPlace kIdleMonitorPlaces[] = {
     PairedIn(kDetailPortSections[3], Group<&M::DetailData_IdleMonitor>(),
              Text<&M::DetailData_IdleMonitorText>(), "AT$N9=")};
-inline constexpr SettingEntry DetailData_IdleMonitor{.key = "無通信監視ﾀｲﾏ",
-                                                     .places = kIdleMonitorPlaces,
-                                                     .choices = kNoOrText,
-                                                     .designChoice = 1,
-                                                     .fillOrder = kLowFirst<2>};
+inline constexpr SettingEntry DetailData_IdleMonitor{
+    .key = "無通信監視ﾀｲﾏ",
+    .places = kIdleMonitorPlaces,
+    .choices = kNoOrText,
+    .designChoice = 1,
+    .fillOrder = kLowFirst<2>,
+    .field = TimerField("無通信監視タイマの設定値を入力して下さい。")};
 
 inline constexpr SettingPlace kForcedDisconnectPlaces[] = {
     PairedIn(kDetailPortSections[3], Group<&M::DetailData_ForcedDisconnect>(),
              Text<&M::DetailData_ForcedDisconnectText>(), "AT$N14=")};
-inline constexpr SettingEntry DetailData_ForcedDisconnect{.key = "強制切断ﾀｲﾏ",
-                                                          .places = kForcedDisconnectPlaces,
-                                                          .choices = kNoOrText,
-                                                          .fillOrder = kLowFirst<2>};
+inline constexpr SettingEntry DetailData_ForcedDisconnect{
+    .key = "強制切断ﾀｲﾏ",
+    .places = kForcedDisconnectPlaces,
+    .choices = kNoOrText,
+    .fillOrder = kLowFirst<2>,
+    .field = TimerField("強制切断タイマの設定値を入力して下さい。")};
 
 inline constexpr SettingPlace kStealthCallbackPlaces[] = {
     OptionIn(kDetailPortSections[3], Group<&M::DetailData_StealthCallback>(), "AT$N10=")};
@@ -476,22 +510,54 @@ inline constexpr SettingEntry BOD_ThroughputBOD{.key = "ｽﾙｰﾌﾟｯﾄBOD
                                                 .choices = kYesNoInverted,
                                                 .fillOrder = kLowFirst<2>};
 
+// The four parameters of throughput BOD take values in steps of ten. Their fallback is the
+// adapter's own value.
+inline constexpr int kLinkTimes[] = {0, 10, 20, 30, 40, 50, 60};
+inline constexpr std::string_view kLinkTimeMessage = "設定値は0から60までの範囲の10おきの値です。";
+inline constexpr int kLinkAddThresholds[] = {0, 60, 70, 80, 90};
+inline constexpr int kLinkDelThresholds[] = {0, 10, 20, 30, 40};
+
 inline constexpr SettingPlace kLinkAddTimePlaces[] = {
     TextIn(kBODSection, Text<&M::BOD_LinkAddTime>(), "AT$M4=")};
-inline constexpr SettingEntry BOD_LinkAddTime{.key = "ﾘﾝｸ追加算出時間",
-                                              .places = kLinkAddTimePlaces};
+inline constexpr SettingEntry BOD_LinkAddTime{
+    .key = "ﾘﾝｸ追加算出時間",
+    .places = kLinkAddTimePlaces,
+    .field = {.limit = 2,
+              .accepted = kLinkTimes,
+              .rangeMessage = kLinkTimeMessage,
+              .checkMessage = "ﾘﾝｸ追加算出時間の設定値は\n0から60までの範囲の10おきの値です。",
+              .fallback = "30"}};
 inline constexpr SettingPlace kLinkDelTimePlaces[] = {
     TextIn(kBODSection, Text<&M::BOD_LinkDelTime>(), "AT$M5=")};
-inline constexpr SettingEntry BOD_LinkDelTime{.key = "ﾘﾝｸ削除算出時間",
-                                              .places = kLinkDelTimePlaces};
+inline constexpr SettingEntry BOD_LinkDelTime{
+    .key = "ﾘﾝｸ削除算出時間",
+    .places = kLinkDelTimePlaces,
+    .field = {.limit = 2,
+              .accepted = kLinkTimes,
+              .rangeMessage = kLinkTimeMessage,
+              .checkMessage = "ﾘﾝｸ削除算出時間の設定値は\n0から60までの範囲の10おきの値です。",
+              .fallback = "10"}};
 inline constexpr SettingPlace kLinkAddThresholdPlaces[] = {
     TextIn(kBODSection, Text<&M::BOD_LinkAddThreshold>(), "AT$M6=")};
-inline constexpr SettingEntry BOD_LinkAddThreshold{.key = "ﾘﾝｸ追加しきい値",
-                                                   .places = kLinkAddThresholdPlaces};
+inline constexpr SettingEntry BOD_LinkAddThreshold{
+    .key = "ﾘﾝｸ追加しきい値",
+    .places = kLinkAddThresholdPlaces,
+    .field = {
+        .limit = 2,
+        .accepted = kLinkAddThresholds,
+        .rangeMessage = "設定値は0または、60から90までの範囲の10おきの値です。",
+        .checkMessage = "ﾘﾝｸ追加しきい値の設定値は\n0または、60から90までの範囲の10おきの値です。",
+        .fallback = "70"}};
 inline constexpr SettingPlace kLinkDelThresholdPlaces[] = {
     TextIn(kBODSection, Text<&M::BOD_LinkDelThreshold>(), "AT$M7=")};
-inline constexpr SettingEntry BOD_LinkDelThreshold{.key = "ﾘﾝｸ削除しきい値",
-                                                   .places = kLinkDelThresholdPlaces};
+inline constexpr SettingEntry BOD_LinkDelThreshold{
+    .key = "ﾘﾝｸ削除しきい値",
+    .places = kLinkDelThresholdPlaces,
+    .field = {.limit = 2,
+              .accepted = kLinkDelThresholds,
+              .rangeMessage = "設定値は0から40までの範囲の10おきの値です。",
+              .checkMessage = "ﾘﾝｸ削除しきい値の設定値は\n0から40までの範囲の10おきの値です。",
+              .fallback = "20"}};
 
 // ---- Signal control of the data port: section "詳細信号制御". The commands carry no "=".
 
@@ -529,26 +595,27 @@ inline constexpr SettingPlace kDialinNoPlaces[] = {
 template <std::size_t K>
 inline constexpr SettingPlace kExtNoPlaces[] = {
     TextIn(kAddressSection, TextAt<&M::Addr_ExtNo, K>())};
+inline constexpr FieldRule kExtNoField{.limit = 4};
 
 inline constexpr SettingEntry Addr_DialinNo[] = {
-    {.key = "契約者回線番号", .places = kDialinNoPlaces<0>, .timeoutSec = kNumberSec},
-    {.key = "ﾀﾞｲﾔﾙｲﾝ1", .places = kDialinNoPlaces<1>, .timeoutSec = kNumberSec},
-    {.key = "ﾀﾞｲﾔﾙｲﾝ2", .places = kDialinNoPlaces<2>, .timeoutSec = kNumberSec},
-    {.key = "ﾀﾞｲﾔﾙｲﾝ3", .places = kDialinNoPlaces<3>, .timeoutSec = kNumberSec},
-    {.key = "ﾀﾞｲﾔﾙｲﾝ4", .places = kDialinNoPlaces<4>, .timeoutSec = kNumberSec},
-    {.key = "ﾀﾞｲﾔﾙｲﾝ5", .places = kDialinNoPlaces<5>, .timeoutSec = kNumberSec},
-    {.key = "ﾀﾞｲﾔﾙｲﾝ6", .places = kDialinNoPlaces<6>, .timeoutSec = kNumberSec},
-    {.key = "ﾀﾞｲﾔﾙｲﾝ7", .places = kDialinNoPlaces<7>, .timeoutSec = kNumberSec},
+    {.key = "契約者回線番号", .places = kDialinNoPlaces<0>, .timeoutSec = kNumberSec, .field = kNumberField},
+    {.key = "ﾀﾞｲﾔﾙｲﾝ1", .places = kDialinNoPlaces<1>, .timeoutSec = kNumberSec, .field = kNumberField},
+    {.key = "ﾀﾞｲﾔﾙｲﾝ2", .places = kDialinNoPlaces<2>, .timeoutSec = kNumberSec, .field = kNumberField},
+    {.key = "ﾀﾞｲﾔﾙｲﾝ3", .places = kDialinNoPlaces<3>, .timeoutSec = kNumberSec, .field = kNumberField},
+    {.key = "ﾀﾞｲﾔﾙｲﾝ4", .places = kDialinNoPlaces<4>, .timeoutSec = kNumberSec, .field = kNumberField},
+    {.key = "ﾀﾞｲﾔﾙｲﾝ5", .places = kDialinNoPlaces<5>, .timeoutSec = kNumberSec, .field = kNumberField},
+    {.key = "ﾀﾞｲﾔﾙｲﾝ6", .places = kDialinNoPlaces<6>, .timeoutSec = kNumberSec, .field = kNumberField},
+    {.key = "ﾀﾞｲﾔﾙｲﾝ7", .places = kDialinNoPlaces<7>, .timeoutSec = kNumberSec, .field = kNumberField},
 };
 inline constexpr SettingEntry Addr_ExtNo[] = {
-    {.key = "内線番号0", .places = kExtNoPlaces<0>},
-    {.key = "内線番号1", .places = kExtNoPlaces<1>},
-    {.key = "内線番号2", .places = kExtNoPlaces<2>},
-    {.key = "内線番号3", .places = kExtNoPlaces<3>},
-    {.key = "内線番号4", .places = kExtNoPlaces<4>},
-    {.key = "内線番号5", .places = kExtNoPlaces<5>},
-    {.key = "内線番号6", .places = kExtNoPlaces<6>},
-    {.key = "内線番号7", .places = kExtNoPlaces<7>},
+    {.key = "内線番号0", .places = kExtNoPlaces<0>, .field = kExtNoField},
+    {.key = "内線番号1", .places = kExtNoPlaces<1>, .field = kExtNoField},
+    {.key = "内線番号2", .places = kExtNoPlaces<2>, .field = kExtNoField},
+    {.key = "内線番号3", .places = kExtNoPlaces<3>, .field = kExtNoField},
+    {.key = "内線番号4", .places = kExtNoPlaces<4>, .field = kExtNoField},
+    {.key = "内線番号5", .places = kExtNoPlaces<5>, .field = kExtNoField},
+    {.key = "内線番号6", .places = kExtNoPlaces<6>, .field = kExtNoField},
+    {.key = "内線番号7", .places = kExtNoPlaces<7>, .field = kExtNoField},
 };
 
 // ---- Ronda: section "ﾛﾝﾀﾞ".
@@ -565,10 +632,11 @@ inline constexpr std::string_view kRingNoCommands[] = {"AT*PN1=", "AT*PN2=", "AT
 template <std::size_t K>
 inline constexpr SettingPlace kRingNoPlaces[] = {
     TextIn(kRondaSection, TextAt<&M::Ronda_RingNo, K>(), kRingNoCommands[K])};
+inline constexpr FieldRule kRingNoField{.limit = 10};
 inline constexpr SettingEntry Ronda_RingNo[] = {
-    {.key = "鳴り分け番号1", .places = kRingNoPlaces<0>, .timeoutSec = kNumberSec},
-    {.key = "鳴り分け番号2", .places = kRingNoPlaces<1>, .timeoutSec = kNumberSec},
-    {.key = "鳴り分け番号3", .places = kRingNoPlaces<2>, .timeoutSec = kNumberSec},
+    {.key = "鳴り分け番号1", .places = kRingNoPlaces<0>, .timeoutSec = kNumberSec, .field = kRingNoField},
+    {.key = "鳴り分け番号2", .places = kRingNoPlaces<1>, .timeoutSec = kNumberSec, .field = kRingNoField},
+    {.key = "鳴り分け番号3", .places = kRingNoPlaces<2>, .timeoutSec = kNumberSec, .field = kRingNoField},
 };
 
 // ---- Common packet parameters: section "ﾊﾟｹｯﾄ通信共通ﾊﾟﾗﾒｰﾀ".
@@ -649,15 +717,23 @@ inline constexpr SettingEntry PktCommon_RecvWindowSize{.key = "受信ｳｨﾝ�
 inline constexpr SettingPlace kPktMyAddressPlaces[] = {
     TextIn(kPacketCommonSection, Text<&M::PktCommon_MyAddress>(), "ATP51=")};
 inline constexpr SettingEntry PktCommon_MyAddress{
-    .key = "自己ｱﾄﾞﾚｽ", .places = kPktMyAddressPlaces, .timeoutSec = kNumberSec};
+    .key = "自己ｱﾄﾞﾚｽ",
+    .places = kPktMyAddressPlaces,
+    .timeoutSec = kNumberSec,
+    .field = {.limit = 15}};
 inline constexpr SettingPlace kPktMySubAddressPlaces[] = {
     TextIn(kPacketCommonSection, Text<&M::PktCommon_MySubAddress>(), "ATP52=")};
 inline constexpr SettingEntry PktCommon_MySubAddress{
-    .key = "自己ｻﾌﾞｱﾄﾞﾚｽ", .places = kPktMySubAddressPlaces, .timeoutSec = kNumberSec};
+    .key = "自己ｻﾌﾞｱﾄﾞﾚｽ",
+    .places = kPktMySubAddressPlaces,
+    .timeoutSec = kNumberSec,
+    .field = {.limit = 38}};
 inline constexpr SettingPlace kAnswerInfoPlaces[] = {
     TextIn(kPacketCommonSection, Text<&M::PktCommon_AnswerInfo>(), "ATP53=")};
-inline constexpr SettingEntry PktCommon_AnswerInfo{
-    .key = "着信応答通知情報", .places = kAnswerInfoPlaces, .timeoutSec = kNumberSec};
+inline constexpr SettingEntry PktCommon_AnswerInfo{.key = "着信応答通知情報",
+                                                   .places = kAnswerInfoPlaces,
+                                                   .timeoutSec = kNumberSec,
+                                                   .field = {.limit = 128, .mode = kModeIA5}};
 
 inline constexpr SettingPlace kIncInfoPlaces[] = {
     OptionIn(kPacketCommonSection, Group<&M::PktCommon_IncInfo>(), "ATP61=")};
@@ -683,11 +759,21 @@ using P = PktProfile;
 inline constexpr auto kEscCharPlaces =
     PerProfile(PairedIn({}, ProfileGroup<&P::EscChar>(), ProfileText<&P::EscCharText>(), "ATP1="));
 inline constexpr Choice kEscCharChoices[] = {{"0", "0"}, {"1", "1"}, {}};
-inline constexpr SettingEntry Pkt_EscChar{.key = "ｴｽｹｰﾌﾟｷｬﾗｸﾀ",
-                                          .places = kEscCharPlaces,
-                                          .choices = kEscCharChoices,
-                                          .designChoice = 1,
-                                          .fillOrder = kHighFirst<3>};
+// The updater's restore takes a stored escape character from 32 to 127, one more than the box and
+// the adapter's listing take: its range is its own.
+inline constexpr NumberRange kEscCharStoredRange{32, 127};
+inline constexpr SettingEntry Pkt_EscChar{
+    .key = "ｴｽｹｰﾌﾟｷｬﾗｸﾀ",
+    .places = kEscCharPlaces,
+    .choices = kEscCharChoices,
+    .designChoice = 1,
+    .fillOrder = kHighFirst<3>,
+    .field = {.limit = 3,
+              .range = {32, 126},
+              .rangeMessage = "設定値は32から126までの範囲です。",
+              .checkMessage = "エスケープキャラクタの設定値は32から126までの範囲です。",
+              .requiredMessage = "エスケープキャラクタの設定値を入力して下さい。",
+              .fallback = "32"}};
 
 inline constexpr auto kEchoPlaces = PerProfile(OptionIn({}, ProfileGroup<&P::Echo>(), "ATP2="));
 inline constexpr SettingEntry Pkt_Echo{.key = "通信中ｴｺｰ制御",
@@ -708,11 +794,17 @@ inline constexpr SettingEntry Pkt_DataSendChar{.key = "ﾃﾞｰﾀ送信ｷｬ�
 
 inline constexpr auto kIdleTimerPlaces = PerProfile(
     PairedIn({}, ProfileGroup<&P::IdleTimer>(), ProfileText<&P::IdleTimerText>(), "ATP4="));
-inline constexpr SettingEntry Pkt_IdleTimer{.key = "ｱｲﾄﾞﾙﾀｲﾏ",
-                                            .places = kIdleTimerPlaces,
-                                            .choices = kZeroOrText,
-                                            .designChoice = 0,
-                                            .fillOrder = kHighFirst<2>};
+inline constexpr SettingEntry Pkt_IdleTimer{
+    .key = "ｱｲﾄﾞﾙﾀｲﾏ",
+    .places = kIdleTimerPlaces,
+    .choices = kZeroOrText,
+    .designChoice = 0,
+    .fillOrder = kHighFirst<2>,
+    .field = {.limit = 3,
+              .range = {1, 255},
+              .rangeMessage = "設定値は1から255までの範囲です。",
+              .requiredMessage = "アイドルタイマの設定値を入力して下さい。",
+              .fallback = "1"}};
 
 // Sent twice: its digit follows each of kFlowControlCommands.
 inline constexpr std::string_view kFlowControlCommands[] = {"ATP5=", "ATP12="};
@@ -744,15 +836,28 @@ inline constexpr SettingEntry Pkt_DataDiscard{.key = "ﾃﾞｰﾀ破棄",
 
 inline constexpr auto kCRPaddingPlaces =
     PerProfile(TextIn({}, ProfileText<&P::CRPadding>(), "ATP9="));
-inline constexpr SettingEntry Pkt_CRPadding{.key = "<CR>後のﾊﾟﾃﾞｨﾝｸﾞ", .places = kCRPaddingPlaces};
+inline constexpr SettingEntry Pkt_CRPadding{
+    .key = "<CR>後のﾊﾟﾃﾞｨﾝｸﾞ",
+    .places = kCRPaddingPlaces,
+    .field = {.limit = 2,
+              .range = {0, 32},
+              .rangeMessage = "設定値は0から32までの範囲です。",
+              .requiredMessage = "＜ＣＲ＞後のパディングの設定値を入力して下さい。"}};
 
 inline constexpr auto kLineLengthPlaces = PerProfile(
     PairedIn({}, ProfileGroup<&P::LineLength>(), ProfileText<&P::LineLengthText>(), "ATP10="));
-inline constexpr SettingEntry Pkt_LineLength{.key = "1行の字数指定",
-                                             .places = kLineLengthPlaces,
-                                             .choices = kZeroOrText,
-                                             .designChoice = 0,
-                                             .fillOrder = kHighFirst<2>};
+inline constexpr SettingEntry Pkt_LineLength{
+    .key = "1行の字数指定",
+    .places = kLineLengthPlaces,
+    .choices = kZeroOrText,
+    .designChoice = 0,
+    .fillOrder = kHighFirst<2>,
+    .field = {.limit = 3,
+              .range = {32, 255},
+              .rangeMessage = "設定値は32から255までの範囲です。",
+              .checkMessage = "１行の字数指定の設定値は32から255までの範囲です。",
+              .requiredMessage = "１行の字数指定の設定値を入力して下さい。",
+              .fallback = "32"}};
 
 inline constexpr auto kLFInsertPlaces =
     PerProfile(OptionIn({}, ProfileGroup<&P::LFInsert>(), "ATP13="));
@@ -766,11 +871,17 @@ inline constexpr SettingEntry Pkt_LFInsert{.key = "<CR>後の<LF>挿入",
 
 inline constexpr auto kLFPaddingPlaces = PerProfile(
     PairedIn({}, ProfileGroup<&P::LFPadding>(), ProfileText<&P::LFPaddingText>(), "ATP14="));
-inline constexpr SettingEntry Pkt_LFPadding{.key = "<LF>後のﾊﾟﾃﾞｨﾝｸﾞ",
-                                            .places = kLFPaddingPlaces,
-                                            .choices = kZeroOrText,
-                                            .designChoice = 0,
-                                            .fillOrder = kHighFirst<2>};
+inline constexpr SettingEntry Pkt_LFPadding{
+    .key = "<LF>後のﾊﾟﾃﾞｨﾝｸﾞ",
+    .places = kLFPaddingPlaces,
+    .choices = kZeroOrText,
+    .designChoice = 0,
+    .fillOrder = kHighFirst<2>,
+    .field = {.limit = 2,
+              .range = {1, 32},
+              .rangeMessage = "設定値は1から32までの範囲です。",
+              .requiredMessage = "＜ＬＦ＞後のパディングの設定値を入力して下さい。",
+              .fallback = "1"}};
 
 inline constexpr auto kEditingPlaces =
     PerProfile(OptionIn({}, ProfileGroup<&P::Editing>(), "ATP15="));
@@ -780,16 +891,32 @@ inline constexpr SettingEntry Pkt_Editing{.key = "編集機能",
                                           .designChoice = 0,
                                           .fillOrder = kHighFirst<2>};
 
+// The three editing characters, 0 to 127.
+constexpr FieldRule CharacterField(std::string_view requiredMessage) {
+    return {.limit = 3,
+            .range = {0, 127},
+            .rangeMessage = k0To127Message,
+            .requiredMessage = requiredMessage};
+}
+
 inline constexpr auto kCharDeletePlaces =
     PerProfile(TextIn({}, ProfileText<&P::CharDelete>(), "ATP16="));
-inline constexpr SettingEntry Pkt_CharDelete{.key = "ｷｬﾗｸﾀ削除用ｷｬﾗｸﾀ",
-                                             .places = kCharDeletePlaces};
+inline constexpr SettingEntry Pkt_CharDelete{
+    .key = "ｷｬﾗｸﾀ削除用ｷｬﾗｸﾀ",
+    .places = kCharDeletePlaces,
+    .field = CharacterField("キャラクタ削除用キャラクタの設定値を入力して下さい。")};
 inline constexpr auto kLineDeletePlaces =
     PerProfile(TextIn({}, ProfileText<&P::LineDelete>(), "ATP17="));
-inline constexpr SettingEntry Pkt_LineDelete{.key = "行削除用ｷｬﾗｸﾀ", .places = kLineDeletePlaces};
+inline constexpr SettingEntry Pkt_LineDelete{
+    .key = "行削除用ｷｬﾗｸﾀ",
+    .places = kLineDeletePlaces,
+    .field = CharacterField("行削除用キャラクタの設定値を入力して下さい。")};
 inline constexpr auto kLineDisplayPlaces =
     PerProfile(TextIn({}, ProfileText<&P::LineDisplay>(), "ATP18="));
-inline constexpr SettingEntry Pkt_LineDisplay{.key = "行表示用ｷｬﾗｸﾀ", .places = kLineDisplayPlaces};
+inline constexpr SettingEntry Pkt_LineDisplay{
+    .key = "行表示用ｷｬﾗｸﾀ",
+    .places = kLineDisplayPlaces,
+    .field = CharacterField("行表示用キャラクタの設定値を入力して下さい。")};
 
 // ---- Commands that are no setting of their own.
 

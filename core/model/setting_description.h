@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/model/field_rule.h"
 #include "core/model/settings_model.h"
 
 namespace r5 {
@@ -104,6 +105,8 @@ struct SettingEntry {
     // The elements a screen looks at, in this order, when it fills the group from the model: the
     // first one that is 1 is shown.
     std::span<const int> fillOrder = {};
+    // The box that shows the text (for an option group, its paired text); none when no box does.
+    FieldRule field = {};
 
     constexpr bool IsOption() const { return !choices.empty(); }
 };

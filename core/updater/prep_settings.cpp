@@ -45,23 +45,18 @@ constexpr CodeRule kDetail[] = {
     {&c::Detail_InfoNotify, 0},
     {&c::Detail_SubAddrNotify, 0},
     {&c::Detail_RevPulse, 0},
-    {&c::DetailData_HLC, 0, {}, {0, 127}},
-    {&c::DetailData_AnswerAverage, 0, {}, {1, 8, true}},
-    {&c::DetailData_IdleMonitor, 1, "10", {1, 10}},
-    {&c::DetailData_ForcedDisconnect, 1, "10", {1, 10}},
+    {&c::DetailData_HLC, 0},
+    {&c::DetailData_AnswerAverage, 0, {}, true},
+    {&c::DetailData_IdleMonitor, 1, "10"},
+    {&c::DetailData_ForcedDisconnect, 1, "10"},
     {&c::DetailData_StealthCallback, 0},
 };
 
 constexpr CodeRule kSignal[] = {{&c::Signal_ER, 0}, {&c::Signal_CD, 1}, {&c::Signal_DR, 0}};
 
 constexpr CodeRule kBOD[] = {{&c::BOD_ResourceBOD, 1}, {&c::BOD_ThroughputBOD, 1}};
-// The four parameters, with what they are when the throughput setting is not stored.
-constexpr CodeRule kBODParameters[] = {
-    {&c::BOD_LinkAddTime, kNoChoice, "30"},
-    {&c::BOD_LinkDelTime, kNoChoice, "10"},
-    {&c::BOD_LinkAddThreshold, kNoChoice, "70"},
-    {&c::BOD_LinkDelThreshold, kNoChoice, "20"},
-};
+constexpr const SettingEntry* kBODParameters[] = {
+    &c::BOD_LinkAddTime, &c::BOD_LinkDelTime, &c::BOD_LinkAddThreshold, &c::BOD_LinkDelThreshold};
 
 constexpr CodeRule kRonda[] = {
     {&c::Ronda_Use, 0},
@@ -88,17 +83,17 @@ constexpr CodeRule kPacketCommon[] = {
 };
 
 constexpr CodeRule kPacketProfile[] = {
-    {&c::Pkt_EscChar, 1, {}, {32, 127}},
+    {&c::Pkt_EscChar, 1, {}, false, c::kEscCharStoredRange},
     {&c::Pkt_Echo, 0},
     {&c::Pkt_DataSendChar, 1},
-    {&c::Pkt_IdleTimer, 0, {}, {1, 255}},
+    {&c::Pkt_IdleTimer, 0},
     {&c::Pkt_FlowControl, 2},
     {&c::Pkt_PadService, 2},
     {&c::Pkt_DataDiscard, 0},
     {&c::Pkt_CRPadding},
-    {&c::Pkt_LineLength, 0, {}, {32, 255}},
+    {&c::Pkt_LineLength, 0},
     {&c::Pkt_LFInsert, 0},
-    {&c::Pkt_LFPadding, 0, {}, {1, 32}},
+    {&c::Pkt_LFPadding, 0},
     {&c::Pkt_Editing, 0},
     {&c::Pkt_CharDelete},
     {&c::Pkt_LineDelete},
@@ -143,15 +138,14 @@ void Prep_TelNumbers(UpdaterCore& u) {
 }
 
 // The four parameters are taken as stored only with a known throughput setting; else they are
-// the adapter's usual values.
+// the adapter's own values.
 void Prep_BOD(UpdaterCore& u) {
     Prep_Section(u, c::kBODSection, kBOD);
     const bool throughput =
         Select_Choice(kBOD[1], Stored(u, c::kBODSection, c::BOD_ThroughputBOD)).has_value();
-    for (const CodeRule& rule : kBODParameters) {
-        std::string& text = TextOf(*rule.setting, c::kBODSection, u.model);
-        text =
-            throughput ? Stored(u, c::kBODSection, *rule.setting) : std::string(rule.defaultText);
+    for (const SettingEntry* setting : kBODParameters) {
+        TextOf(*setting, c::kBODSection, u.model) =
+            throughput ? Stored(u, c::kBODSection, *setting) : std::string(setting->field.fallback);
     }
 }
 

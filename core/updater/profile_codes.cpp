@@ -9,7 +9,7 @@ namespace r5 {
 namespace {
 
 bool SameCode(const CodeRule& rule, std::string_view code, const std::string& stored) {
-    if (rule.range.Any()) {
+    if (StoredRange(rule).Any()) {
         const std::optional<int> value = Decimal_Value(stored);
         const std::optional<int> codeValue = Decimal_Value(code);
         if (value && codeValue) return *value == *codeValue;
@@ -19,6 +19,11 @@ bool SameCode(const CodeRule& rule, std::string_view code, const std::string& st
 
 }  // namespace
 
+NumberRange StoredRange(const CodeRule& rule) {
+    if (rule.range.Any()) return rule.range;
+    return rule.setting->IsOption() ? rule.setting->field.range : NumberRange{};
+}
+
 std::optional<Selection> Select_Choice(const CodeRule& rule, const std::string& stored) {
     const auto& choices = rule.setting->choices;
     for (std::size_t k = 0; k < choices.size(); ++k) {
@@ -27,11 +32,10 @@ std::optional<Selection> Select_Choice(const CodeRule& rule, const std::string& 
         if (SameCode(rule, choices[k].code, stored)) return Selection{static_cast<int>(k), {}};
     }
     const std::optional<int> value = Decimal_Value(stored);
-    if (!rule.range.Any() || !value || *value < rule.range.low || *value > rule.range.high) {
-        return std::nullopt;
-    }
+    const NumberRange range = StoredRange(rule);
+    if (!range.Any() || !value || !range.Holds(*value)) return std::nullopt;
     const int last = static_cast<int>(choices.size()) - 1;
-    return Selection{last, rule.range.asStored ? stored : Plain_Number(stored)};
+    return Selection{last, rule.asStored ? stored : Plain_Number(stored)};
 }
 
 void Prep_Setting(const CodeRule& rule, std::string_view section, const SettingTable& table,

@@ -13,25 +13,21 @@ namespace r5 {
 
 class SettingTable;
 
-// Stored numbers from `low` to `high` (both included) select the group's last choice, and its
-// paired text takes the number: without leading zeros, or as stored.
-struct NumberRange {
-    int low = 1;
-    int high = 0;  // below `low`: no range
-    bool asStored = false;
-
-    constexpr bool Any() const { return low <= high; }
-};
-
-// How one setting's stored value goes back into the model.
+// How one setting's stored value goes back into the model. A stored number in the range of the
+// paired text's field selects the group's last choice, and the text takes the number: without
+// leading zeros, or as stored. With a range, a stored number is compared with the numeric codes
+// and the range by its value: "001" is the code "1", and "0064" is 64.
 struct CodeRule {
     const SettingEntry* setting = nullptr;
     int defaultChoice = kNoChoice;      // taken by a value that selects nothing (option groups)
     std::string_view defaultText = {};  // the paired text that goes with the default, if any
-    // With a range, a stored number is compared with the numeric codes and the range by its
-    // value: "001" is the code "1", and "1000" lies outside 0 to 127.
-    NumberRange range = {};
+    bool asStored = false;
+    NumberRange range = {};  // in place of the field's range, where the two differ
 };
+
+// The range of stored numbers that select the last choice; none for a group without a paired
+// text.
+NumberRange StoredRange(const CodeRule& rule);
 
 // What a value that selects no choice, or an empty text, leaves in the model.
 enum class Unmatched {

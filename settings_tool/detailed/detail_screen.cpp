@@ -2,12 +2,10 @@
 
 #include <QBoxLayout>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include "core/r5_core.h"
 #include "ui/option_binding.h"
-#include "ui/value_check.h"
 
 namespace r5 {
 
@@ -38,17 +36,6 @@ void DetailScreen::Arrange_InColumns(std::span<const OptionField> fields, std::s
     columns->addLayout(leftColumn);
     columns->addLayout(rightColumn);
     Body()->addLayout(columns);
-}
-
-QLineEdit* DetailScreen::Add_NumberBox(const QString& name, int limit,
-                                       std::function<bool(const QString&)> accepted,
-                                       std::string message) {
-    auto* box = new QLineEdit(this);
-    box->setObjectName(name);
-    box->setAttribute(Qt::WA_InputMethodEnabled, false);
-    Install_InputCheck(box, limit, 0);
-    Install_ValueCheck(box, core.toolkit, std::move(accepted), std::move(message));
-    return box;
 }
 
 }  // namespace r5

@@ -2,13 +2,10 @@
 // (also Esc) and help buttons.
 #pragma once
 
-#include <functional>
 #include <span>
-#include <string>
 
 #include "ui/screen_frame.h"
 
-class QLineEdit;
 class QPushButton;
 
 namespace r5 {
@@ -30,12 +27,6 @@ class DetailScreen : public ScreenFrame {
     // Lays the frames of `fields`, which an option binding put in Body(), out in two columns:
     // the first `left` of them on the left.
     void Arrange_InColumns(std::span<const OptionField> fields, std::size_t left);
-
-    // A number box named `name`: digits only and at most `limit` of them whatever the input
-    // path, the input method off; after every change the user makes, a value that `accepted`
-    // refuses shows `message` and empties the box.
-    QLineEdit* Add_NumberBox(const QString& name, int limit,
-                             std::function<bool(const QString&)> accepted, std::string message);
 
     QPushButton* cmdAdd;
 };

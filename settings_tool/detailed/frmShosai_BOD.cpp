@@ -5,16 +5,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <algorithm>
-#include <initializer_list>
 
 #include "core/forms/form_texts.h"
 #include "core/model/command_builder.h"
 #include "core/model/model_store.h"
 #include "core/model/setting_catalogue.h"
 #include "core/r5_core.h"
-#include "platform/toolkit.h"
 #include "ui/option_group.h"
+#include "ui/setting_field.h"
 
 namespace r5 {
 namespace {
@@ -35,55 +33,15 @@ struct ParamBox {
     const char* name;
     const char* label;
     const char* unit;
-    std::initializer_list<int> accepted;
-    const char* reset;  // shown while throughput BOD is off
-    const char* keyMessage;
-    const char* registerMessage;
     const SettingEntry& setting;
 };
 
 const ParamBox kParams[kBODParams] = {
-    {"txtAddTime",
-     "ﾘﾝｸ追加算出時間",
-     "秒",
-     {0, 10, 20, 30, 40, 50, 60},
-     "30",
-     "設定値は0から60までの範囲の10おきの値です。",
-     "ﾘﾝｸ追加算出時間の設定値は\n0から60までの範囲の10おきの値です。",
-     c::BOD_LinkAddTime},
-    {"txtDelTime",
-     "ﾘﾝｸ削除算出時間",
-     "秒",
-     {0, 10, 20, 30, 40, 50, 60},
-     "10",
-     "設定値は0から60までの範囲の10おきの値です。",
-     "ﾘﾝｸ削除算出時間の設定値は\n0から60までの範囲の10おきの値です。",
-     c::BOD_LinkDelTime},
-    {"txtAddThreshold",
-     "ﾘﾝｸ追加しきい値",
-     "％",
-     {0, 60, 70, 80, 90},
-     "70",
-     "設定値は0または、60から90までの範囲の10おきの値です。",
-     "ﾘﾝｸ追加しきい値の設定値は\n0または、60から90までの範囲の10おきの値です。",
-     c::BOD_LinkAddThreshold},
-    {"txtDelThreshold",
-     "ﾘﾝｸ削除しきい値",
-     "％",
-     {0, 10, 20, 30, 40},
-     "20",
-     "設定値は0から40までの範囲の10おきの値です。",
-     "ﾘﾝｸ削除しきい値の設定値は\n0から40までの範囲の10おきの値です。",
-     c::BOD_LinkDelThreshold},
+    {"txtAddTime", "ﾘﾝｸ追加算出時間", "秒", c::BOD_LinkAddTime},
+    {"txtDelTime", "ﾘﾝｸ削除算出時間", "秒", c::BOD_LinkDelTime},
+    {"txtAddThreshold", "ﾘﾝｸ追加しきい値", "％", c::BOD_LinkAddThreshold},
+    {"txtDelThreshold", "ﾘﾝｸ削除しきい値", "％", c::BOD_LinkDelThreshold},
 };
-
-// The box's value as the adapter takes it; an empty box counts as 0.
-bool TakesValue(const ParamBox& p, const QString& text) {
-    bool number = false;
-    const int value = text.isEmpty() ? 0 : text.toInt(&number);
-    if (!text.isEmpty() && !number) return false;
-    return std::ranges::find(p.accepted, value) != p.accepted.end();
-}
 
 const SettingPlace& PlaceOf(const ParamBox& p) {
     return *PlaceIn(p.setting, c::kBODSection);
@@ -104,11 +62,7 @@ frmShosai_BOD::frmShosai_BOD(R5Core& core, QWidget* opener)
         name->setObjectName(QStringLiteral("lblBOD_%1").arg(p));
         auto* unit = new QLabel(QString::fromUtf8(param.unit), frameParam_);
         unit->setObjectName(QStringLiteral("lblBOD_%1").arg(p + kBODParams));
-        // A single digit is left to the registration's check: it may be the start of a value.
-        boxes_[p] = Add_NumberBox(
-            QString::fromUtf8(param.name), 2,
-            [&param](const QString& text) { return text.size() <= 1 || TakesValue(param, text); },
-            param.keyMessage);
+        boxes_[p] = New_Field(frameParam_, param.name, core.toolkit, param.setting.field);
         grid->addWidget(name, p, 0);
         grid->addWidget(boxes_[p], p, 1);
         grid->addWidget(unit, p, 2);
@@ -137,16 +91,16 @@ void frmShosai_BOD::optThroughput_Click(int index) {
     const bool on = index != kOff;
     frameParam_->setEnabled(on);
     if (on) return;
-    for (int p = 0; p < kBODParams; ++p) boxes_[p]->setText(QString::fromUtf8(kParams[p].reset));
+    // The adapter's own values.
+    for (int p = 0; p < kBODParams; ++p) {
+        boxes_[p]->setText(QString::fromStdString(std::string(kParams[p].setting.field.fallback)));
+    }
 }
 
 bool frmShosai_BOD::Check_Input() {
     QLineEdit* firstFailed = nullptr;
     for (int p = 0; p < kBODParams; ++p) {
-        if (TakesValue(kParams[p], boxes_[p]->text())) continue;
-        core.toolkit.MsgBox(kParams[p].registerMessage, MB_OK | MB_ICONEXCLAMATION,
-                            kInputErrorTitle);
-        boxes_[p]->clear();
+        if (Check_Field(boxes_[p], core.toolkit, kParams[p].setting.field)) continue;
         if (!firstFailed) firstFailed = boxes_[p];
     }
     if (!firstFailed) return true;

@@ -7,12 +7,11 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "core/forms/form_texts.h"
 #include "core/model/setting_catalogue.h"
 #include "core/r5_core.h"
-#include "platform/toolkit.h"
 #include "settings_tool/detailed/refusal_confirmation.h"
 #include "ui/option_group.h"
+#include "ui/setting_field.h"
 
 namespace r5 {
 namespace {
@@ -55,29 +54,14 @@ struct NumberBox {
     const char* name;
     const char* unitName;  // nullptr: no unit
     const char* unit;
-    int limit;  // digits
-    int low, high;
-    const char* rangeMessage;
-    const char* requiredMessage;
-    const char* fallback;  // shown when the box is enabled empty; nullptr: the model's text
 };
 
 constexpr NumberBox kBoxes[frmShosai_Data::kKinds] = {
-    {"txtHLC", nullptr, nullptr, 3, 0, 127, "設定値は0から127までの範囲です。",
-     "ＨＬＣの設定値を入力して下さい。", "0"},
-    {"txtOtou", "lblOtou", "台", 1, 1, 8, "設定値は1から8までの範囲です。",
-     "応答平均化の設定値を入力して下さい。", nullptr},
-    {"txtKansi", "lblKansi", "分", 2, 1, 10, "設定値は1から10までの範囲です。",
-     "無通信監視タイマの設定値を入力して下さい。", "1"},
-    {"txtTusinKansi", "lblTusinkansi", "時間", 2, 1, 10, "設定値は1から10までの範囲です。",
-     "強制切断タイマの設定値を入力して下さい。", "1"},
+    {"txtHLC", nullptr, nullptr},
+    {"txtOtou", "lblOtou", "台"},
+    {"txtKansi", "lblKansi", "分"},
+    {"txtTusinKansi", "lblTusinkansi", "時間"},
 };
-
-bool InRange(const NumberBox& b, const QString& text) {
-    bool number = false;
-    const int value = text.toInt(&number);
-    return number && value >= b.low && value <= b.high;
-}
 
 // The box's number as sent and stored: decimal without leading zeros.
 std::string Value(const QString& text) {
@@ -87,6 +71,11 @@ std::string Value(const QString& text) {
 // Where the number group of `kind` lives in the model: its elements and its text.
 const SettingPlace& NumberPlace(int kind) {
     return *PlaceIn(*kFields[FieldOf(kind)].setting, c::DetailPortSection(AdapterPort::Data));
+}
+
+// The box of the number of `kind`.
+const FieldRule& Rule(int kind) {
+    return kFields[FieldOf(kind)].setting->field;
 }
 
 }  // namespace
@@ -99,10 +88,7 @@ frmShosai_Data::frmShosai_Data(R5Core& core, QWidget* opener)
     for (int kind = 0; kind < kKinds; ++kind) {
         const NumberBox& b = kBoxes[kind];
         // An empty box is left to the registration's check.
-        boxes_[kind] = Add_NumberBox(
-            QString::fromUtf8(b.name), b.limit,
-            [&b](const QString& text) { return text.isEmpty() || InRange(b, text); },
-            b.rangeMessage);
+        boxes_[kind] = New_Field(this, b.name, core.toolkit, Rule(kind));
         auto* row = new QHBoxLayout;
         row->addWidget(boxes_[kind]);
         if (b.unitName) {
@@ -125,9 +111,10 @@ void frmShosai_Data::Set_TextEnable(int onoff, int kind) {
     if (onoff != kOn) return;
     box->setEnabled(true);
     if (!box->text().isEmpty()) return;
-    const char* fallback = kBoxes[kind].fallback;
-    box->setText(fallback ? QString::fromUtf8(fallback)
-                          : QString::fromStdString(NumberPlace(kind).text.In(core.model)));
+    // Without a fallback, the model's number.
+    const std::string_view fallback = Rule(kind).fallback;
+    box->setText(QString::fromStdString(fallback.empty() ? NumberPlace(kind).text.In(core.model)
+                                                         : std::string(fallback)));
 }
 
 void frmShosai_Data::Form_Fill() {
@@ -168,7 +155,7 @@ void frmShosai_Data::cmdAdd_Click() {
                           choices[IdIncome] == kIdentifiedOn)) {
         return;
     }
-    if (!Check_Values(choices, values)) return;
+    if (!Check_Values(choices)) return;
 
     // The commands send the boxes' numbers.
     SettingsModel working = core.model;
@@ -179,16 +166,11 @@ void frmShosai_Data::cmdAdd_Click() {
              [this, choices, values](const CmdOutcomes&) { Save_Setting(choices, values); });
 }
 
-bool frmShosai_Data::Check_Values(const OptionBinding::Choices& choices, const Values& values) {
+bool frmShosai_Data::Check_Values(const OptionBinding::Choices& choices) {
     for (int kind = 0; kind < kKinds; ++kind) {
         if (choices[FieldOf(kind)] != kOn) continue;
-        const NumberBox& b = kBoxes[kind];
-        const bool empty = values[kind].isEmpty();
         // The boxes check every change, but a value put in from the model is checked only here.
-        if (!empty && InRange(b, values[kind])) continue;
-        core.toolkit.MsgBox(empty ? b.requiredMessage : b.rangeMessage, MB_OK | MB_ICONEXCLAMATION,
-                            kInputErrorTitle);
-        if (!empty) boxes_[kind]->clear();
+        if (Check_Field(boxes_[kind], core.toolkit, Rule(kind))) continue;
         boxes_[kind]->setFocus();
         return false;
     }

@@ -32,7 +32,7 @@ class frmShosai_Data : public DetailScreen {
     // Enables the box of `kind` for choice 1 (with its default when empty), disables it for 0.
     void Set_TextEnable(int onoff, int kind);
     // False after the message of the first box whose value cannot be sent.
-    bool Check_Values(const OptionBinding::Choices& choices, const Values& values);
+    bool Check_Values(const OptionBinding::Choices& choices);
     void Save_Setting(const OptionBinding::Choices& choices, const Values& values);
 
     OptionBinding groups_;

@@ -26,6 +26,7 @@
 #include "settings_tool/simple/frmKanni_Ronda.h"
 #include "ui/access_key.h"
 #include "ui/option_group.h"
+#include "ui/setting_field.h"
 
 namespace r5 {
 namespace {
@@ -165,18 +166,12 @@ frmKanni_AddrList::frmKanni_AddrList(R5Core& core, QWidget* opener)
     lblAddressNo = new QLabel(QStringLiteral("契約者回線番号："), this);
     lblAddressNo->setObjectName(QStringLiteral("lblAddressNo"));
     grid->addWidget(lblAddressNo, 2, 0);
-    txtAddress = new QLineEdit(this);
-    txtAddress->setObjectName(QStringLiteral("txtAddress"));
-    txtAddress->setAttribute(Qt::WA_InputMethodEnabled, false);
-    Install_InputCheck(txtAddress, 32, 0);
+    txtAddress = New_Field(this, "txtAddress", core.toolkit, c::Addr_DialinNo[0].field);
     txtAddress->installEventFilter(this);
     grid->addWidget(txtAddress, 2, 1, 1, 2);
     auto* label = new QLabel(QStringLiteral("変換後の番号："), this);
     grid->addWidget(label, 3, 0);
-    txtNaisenBango = new QLineEdit(this);
-    txtNaisenBango->setObjectName(QStringLiteral("txtNaisenBango"));
-    txtNaisenBango->setAttribute(Qt::WA_InputMethodEnabled, false);
-    Install_InputCheck(txtNaisenBango, 4, 0);
+    txtNaisenBango = New_Field(this, "txtNaisenBango", core.toolkit, c::Addr_ExtNo[0].field);
     grid->addWidget(txtNaisenBango, 3, 1);
     cmdSettei = new QPushButton(QStringLiteral("設定(&M)"), this);
     cmdSettei->setObjectName(QStringLiteral("cmdSettei"));

@@ -18,6 +18,7 @@
 #include "platform/toolkit.h"
 #include "settings_tool/simple/frmKanni_DchPacket.h"
 #include "ui/option_group.h"
+#include "ui/setting_field.h"
 
 namespace r5 {
 namespace {
@@ -56,7 +57,6 @@ constexpr OptionField kInfo[] = {
 constexpr int kCallsTab = 0, kSizesTab = 1, kTextsTab = 2;
 constexpr const SettingEntry* kTexts[] = {&c::PktCommon_MyAddress, &c::PktCommon_MySubAddress,
                                           &c::PktCommon_AnswerInfo};
-constexpr int kAddressLimit = 15, kSubAddressLimit = 38, kAnswerInfoLimit = 128;
 
 }  // namespace
 
@@ -86,9 +86,9 @@ frmKanni_DPacketKyotu::frmKanni_DPacketKyotu(R5Core& core, frmKanni_DchPacket& c
     tabs_.Arrange_Columns(kCallsTab);
     tabs_.Arrange_Columns(kSizesTab);
     texts->addStretch(1);
-    Install_InputCheck(txtMyAddress, kAddressLimit, 0);
-    Install_InputCheck(txtMySubaddress, kSubAddressLimit, 0);
-    Install_InputCheck(txtChakInform, kAnswerInfoLimit, kModeIA5);
+    Install_Field(txtMyAddress, core.toolkit, c::PktCommon_MyAddress.field);
+    Install_Field(txtMySubaddress, core.toolkit, c::PktCommon_MySubAddress.field);
+    Install_Field(txtChakInform, core.toolkit, c::PktCommon_AnswerInfo.field);
 
     for (const OptionField& f : kCalls) {
         tabs_.Add_Options(kCallsTab, findChild<QGroupBox*>(f.frameName));
@@ -152,7 +152,7 @@ void frmKanni_DPacketKyotu::cmdAdd_Click() {
 // and send the rest as a command of its own.
 bool frmKanni_DPacketKyotu::Check_AnswerInfo() {
     const KeyRefusal refusal =
-        Check_KeyInput("", txtChakInform->text().toStdString(), kAnswerInfoLimit, kModeIA5);
+        Field_KeyRefusal(c::PktCommon_AnswerInfo.field, txtChakInform->text().toStdString());
     if (refusal == KeyRefusal::None) return true;
     core.toolkit.MsgBox(KeyRefusalMessage(refusal), MB_OK | MB_ICONEXCLAMATION, kInputErrorTitle);
     tabs_.Widget()->setCurrentIndex(kTextsTab);

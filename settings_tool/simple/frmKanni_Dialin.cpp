@@ -11,6 +11,7 @@
 #include "core/model/setting_catalogue.h"
 #include "core/model/setting_record.h"
 #include "core/r5_core.h"
+#include "ui/setting_field.h"
 
 namespace r5 {
 namespace {
@@ -47,10 +48,7 @@ frmKanni_Dialin::frmKanni_Dialin(R5Core& core, QWidget* opener, int entry)
     auto* label1 = new QLabel(QStringLiteral("着信転送元番号"), this);
     label1->setObjectName(QStringLiteral("Label1"));
     form->addRow(label1, cmbMotoAdd);
-    txtSakiAdd = new QLineEdit(this);
-    txtSakiAdd->setObjectName(QStringLiteral("txtSakiAdd"));
-    txtSakiAdd->setAttribute(Qt::WA_InputMethodEnabled, false);
-    Install_InputCheck(txtSakiAdd, 32, 0);
+    txtSakiAdd = New_Field(this, "txtSakiAdd", core.toolkit, kEntries[entry].destination.field);
     auto* label2 = new QLabel(QStringLiteral("着信転送先番号"), this);
     label2->setObjectName(QStringLiteral("Label2"));
     form->addRow(label2, txtSakiAdd);

@@ -17,6 +17,7 @@
 #include "core/model/setting_record.h"
 #include "core/r5_core.h"
 #include "platform/toolkit.h"
+#include "ui/setting_field.h"
 
 namespace r5 {
 namespace {
@@ -28,7 +29,6 @@ QString Name(int entry) {
 }
 
 const QString kNone = QStringLiteral("設定なし");
-constexpr int kMaxNumber = 32;
 constexpr int kGlobalUsed = 0;
 constexpr int kGlobalNotUsed = 1;
 constexpr const SettingEntry* kNumbers[] = {&c::Port_MyAddress, &c::Port_IncomingCheckNo};
@@ -43,8 +43,7 @@ frmKanni_PortAdd::frmKanni_PortAdd(R5Core& core, QWidget* opener, AdapterPort po
     cmbMyAddress->setEditable(true);
     cmbMyAddress->setInsertPolicy(QComboBox::NoInsert);
     cmbMyAddress->setAttribute(Qt::WA_InputMethodEnabled, false);
-    cmbMyAddress->lineEdit()->setAttribute(Qt::WA_InputMethodEnabled, false);
-    Install_InputCheck(cmbMyAddress->lineEdit(), kMaxNumber, 0);
+    Install_Field(cmbMyAddress->lineEdit(), core.toolkit, c::Port_MyAddress.field);
     Form()->addRow(new QLabel(QStringLiteral("通知番号"), this), cmbMyAddress);
     Add_SubAddressAndButtons();
 
@@ -87,7 +86,7 @@ void frmKanni_PortAdd::cmdAdd_Click() {
     const QString shown = cmbMyAddress->currentText();
     const std::string own = shown == kNone ? std::string() : shown.toStdString();
     // Digits typed after "設定なし" pass the key filter one by one; such a text is no number.
-    if (Check_KeyInput("", own, kMaxNumber, 0) != KeyRefusal::None) {
+    if (Field_KeyRefusal(c::Port_MyAddress.field, own) != KeyRefusal::None) {
         core.toolkit.MsgBox(KeyRefusalMessage(KeyRefusal::NotDigit), MB_OK | MB_ICONEXCLAMATION,
                             kInputErrorTitle);
         return;

@@ -18,6 +18,7 @@
 #include "platform/toolkit.h"
 #include "settings_tool/simple/frmKanni_DchPacket.h"
 #include "ui/option_group.h"
+#include "ui/setting_field.h"
 
 namespace r5 {
 namespace {
@@ -106,9 +107,8 @@ frmKanni_Profile::frmKanni_Profile(R5Core& core, frmKanni_DchPacket& chooser, in
 
     for (std::size_t b = 0; b < kPadBoxes; ++b) {
         const auto box = static_cast<PadBox>(b);
-        Install_InputCheck(Box(box), Pad_BoxRule(box).limit, 0);
-        // After the key filter, which has undone a refused change by then.
-        connect(Box(box), &QLineEdit::textEdited, this, [this, box] { Range_Rule(box); });
+        Install_Field(Box(box), core.toolkit, Pad_Rule(box),
+                      [box](const std::string& text) { return Pad_TypingPasses(box, text); });
     }
     escChar_.Group(0).OnClick([this](int i) { Switch_Box(PadBox::EscChar, i == kEscOther); });
     basic_.Group(kIdleField).OnClick([this](int i) { Switch_Box(PadBox::IdleTimer, i == kOn); });
@@ -159,18 +159,23 @@ void frmKanni_Profile::Cover_TitleX() {
     over->addStretch(1);
 }
 
-QLineEdit* frmKanni_Profile::Add_Box(
-    PadBox box, const char* frameName,
-    std::initializer_list<std::pair<const char*, const char*>> labels) {
+// The box is followed by its unit, if any, and by its range, "(low～high)", in `rangeLabel`.
+QLineEdit* frmKanni_Profile::Add_Box(PadBox box, const char* name, const char* frameName,
+                                     const char* rangeLabel, const char* unit) {
     auto* frame = findChild<QGroupBox*>(QString::fromUtf8(frameName));
-    QLineEdit* edit = Add_TextBox(frame, Pad_BoxRule(box).name, labels);
+    const NumberRange range = Pad_Rule(box).range;
+    const std::string caption =
+        "(" + std::to_string(range.low) + "～" + std::to_string(range.high) + ")";
+    QLineEdit* edit =
+        unit ? Add_TextBox(frame, name, {{nullptr, unit}, {rangeLabel, caption.c_str()}})
+             : Add_TextBox(frame, name, {{rangeLabel, caption.c_str()}});
     boxes_[static_cast<std::size_t>(box)] = edit;
     return edit;
 }
 
 void frmKanni_Profile::Build_Tab1() {
-    Add_Box(PadBox::EscChar, "frameEscchar", {{"lblEscchar", "(32～126)"}});
-    Add_Box(PadBox::IdleTimer, "Frame3", {{nullptr, "x 50ms"}, {"lblIdolTimer", "(1～255)"}});
+    Add_Box(PadBox::EscChar, "txtEscchar", "frameEscchar", "lblEscchar");
+    Add_Box(PadBox::IdleTimer, "txtIdolTimer", "Frame3", "lblIdolTimer", "x 50ms");
     // As designed: "ＤＬＥ" and "なし" leave them off.
     Box(PadBox::EscChar)->setEnabled(false);
     Box(PadBox::IdleTimer)->setEnabled(false);
@@ -180,8 +185,8 @@ void frmKanni_Profile::Build_Tab2() {
     QBoxLayout* page = tabs_.Page(1);
     QGroupBox* padding = Add_Frame(this, page, "frameCRpadding", "P9(<CR>後のﾊﾟﾃﾞｨﾝｸﾞ)");
     page->insertWidget(page->indexOf(FrameOf(this, kPad[kCharLimitField])), padding);
-    Add_Box(PadBox::CRPadding, "frameCRpadding", {{"lblCRpadding", "(0～32)"}});
-    Add_Box(PadBox::CharLimit, "frameCharLimit", {{"lblCharLimit", "(32～255)"}});
+    Add_Box(PadBox::CRPadding, "txtCRpadding", "frameCRpadding", "lblCRpadding");
+    Add_Box(PadBox::CharLimit, "txtCharLimit", "frameCharLimit", "lblCharLimit");
     Box(PadBox::CharLimit)->setEnabled(false);
     QGroupBox* baudrate = Add_Frame(this, page, "frameBaudrate", "P11(端末速度)");
     auto* lblBaudrate = new QLabel(QStringLiteral(" 9600bit/s固定"), baudrate);
@@ -192,21 +197,25 @@ void frmKanni_Profile::Build_Tab2() {
 
 void frmKanni_Profile::Build_Tab3() {
     QBoxLayout* page = tabs_.Page(2);
-    Add_Box(PadBox::LFPadding, "frameLFpadding", {{"lblLFpadding", "(1～32)"}});
+    Add_Box(PadBox::LFPadding, "txtLFpadding", "frameLFpadding", "lblLFpadding");
     Box(PadBox::LFPadding)->setEnabled(false);
     const struct {
         PadBox box;
+        const char* name;
         const char* frame;
         const char* caption;
         const char* label;
     } characters[] = {
-        {PadBox::CharDelChar, "frameCharDelChar", "P16(ｷｬﾗｸﾀ削除用ｷｬﾗｸﾀ)", "lblCharDelChar"},
-        {PadBox::LineDelChar, "frameLineDelChar", "P17(行削除用ｷｬﾗｸﾀ)", "lblLineDelChar"},
-        {PadBox::LineDispChar, "frameLineDispChar", "P18(行表示用ｷｬﾗｸﾀ)", "lblLineDispChar"},
+        {PadBox::CharDelChar, "txtCharDelChar", "frameCharDelChar", "P16(ｷｬﾗｸﾀ削除用ｷｬﾗｸﾀ)",
+         "lblCharDelChar"},
+        {PadBox::LineDelChar, "txtLineDelChar", "frameLineDelChar", "P17(行削除用ｷｬﾗｸﾀ)",
+         "lblLineDelChar"},
+        {PadBox::LineDispChar, "txtLineDispChar", "frameLineDispChar", "P18(行表示用ｷｬﾗｸﾀ)",
+         "lblLineDispChar"},
     };
     for (const auto& c : characters) {
         Add_Frame(this, page, c.frame, c.caption);
-        Add_Box(c.box, c.frame, {{c.label, "(0～127)"}});
+        Add_Box(c.box, c.name, c.frame, c.label);
     }
 }
 
@@ -293,14 +302,6 @@ void frmKanni_Profile::Switch_Box(PadBox box, bool on) {
     edit->setEnabled(on);
 }
 
-void frmKanni_Profile::Range_Rule(PadBox box) {
-    QLineEdit* edit = Box(box);
-    const char* message = Pad_RangeMessage(box, edit->text().toStdString());
-    if (!message) return;
-    core.toolkit.MsgBox(message, MB_OK | MB_ICONEXCLAMATION, kInputErrorTitle);
-    edit->clear();
-}
-
 bool frmKanni_Profile::Check_Input() {
     PadInput input;
     input.TA_Mode = core.TA_Mode();
@@ -311,7 +312,7 @@ bool frmKanni_Profile::Check_Input() {
     for (std::size_t b = 0; b < kPadBoxes; ++b) input.text[b] = boxes_[b]->text().toStdString();
     const std::optional<PadInputFault> fault = Pad_CheckInput(input);
     if (!fault) return true;
-    core.toolkit.MsgBox(fault->message, MB_OK | MB_ICONEXCLAMATION, kInputErrorTitle);
+    core.toolkit.MsgBox(std::string(fault->message), MB_OK | MB_ICONEXCLAMATION, kInputErrorTitle);
     // Showing the tab runs its rule, so that the box can take the focus.
     checking_ = true;
     tabs_.Widget()->setCurrentIndex(fault->tab - 1);

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/forms/pad_input.h"
+#include "core/model/pad_input.h"
 #include "settings_tool/simple/packet_screen.h"
 #include "ui/option_binding.h"
 #include "ui/screen_frame.h"
@@ -52,8 +52,8 @@ class frmKanni_Profile : public ScreenFrame {
     void Build_Tab2();
     void Build_Tab3();
     void Add_TabRule();
-    QLineEdit* Add_Box(PadBox box, const char* frameName,
-                       std::initializer_list<std::pair<const char*, const char*>> labels);
+    QLineEdit* Add_Box(PadBox box, const char* name, const char* frameName, const char* rangeLabel,
+                       const char* unit = nullptr);
     void Cover_TitleX();
 
     bool X28() const;
@@ -64,8 +64,6 @@ class frmKanni_Profile : public ScreenFrame {
     void Disable_X28();
     // An option that switches a box on or off: the box's default text and its state.
     void Switch_Box(PadBox box, bool on);
-    // After every change of a box's text: out of range, the box is told and emptied.
-    void Range_Rule(PadBox box);
     // The first missing or out-of-range value is told, its tab shown and its box focused.
     bool Check_Input();
 

@@ -15,6 +15,7 @@
 #include "core/r5_core.h"
 #include "platform/toolkit.h"
 #include "settings_tool/simple/forwarding_note.h"
+#include "ui/setting_field.h"
 
 namespace r5 {
 namespace {
@@ -55,10 +56,8 @@ frmKanni_RondaInfo::frmKanni_RondaInfo(R5Core& core, QWidget* opener)
         lblPortNo[row] = new QLabel(QString::fromUtf8(kRowNames[row]), this);
         lblPortNo[row]->setObjectName(QStringLiteral("lblPortNo%1").arg(row + 1));
         grid->addWidget(lblPortNo[row], 2 + row, 0);
-        QLineEdit* number = new QLineEdit(this);
-        number->setObjectName(QStringLiteral("txtNariwakeBango_%1").arg(row));
-        number->setAttribute(Qt::WA_InputMethodEnabled, false);
-        Install_InputCheck(number, 10, 0);
+        const std::string name = "txtNariwakeBango_" + std::to_string(row);
+        QLineEdit* number = New_Field(this, name.c_str(), core.toolkit, c::Ronda_RingNo[row].field);
         grid->addWidget(number, 2 + row, 1);
         txtNariwakeBango[row] = number;
         for (int column = 0; column < kColumns; ++column) {

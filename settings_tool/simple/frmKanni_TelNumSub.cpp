@@ -8,8 +8,10 @@
 #include "core/forms/form_texts.h"
 #include "core/forms/tel_name.h"
 #include "core/model/command_builder.h"
+#include "core/model/setting_catalogue.h"
 #include "core/r5_core.h"
 #include "platform/toolkit.h"
+#include "ui/setting_field.h"
 
 namespace r5 {
 namespace {
@@ -41,11 +43,9 @@ frmKanni_TelNumSub::frmKanni_TelNumSub(R5Core& core, frmKanni_TelNum& list, Mode
     txtYouName = AddBox(form, "txtYouName", QStringLiteral("相手の名前 :"), this);
     Install_InputCheck(txtYouName, 20, 1, NameRule);
     txtYouAddress = AddBox(form, "txtYouAddress", QStringLiteral("相手アドレス :"), this);
-    txtYouAddress->setAttribute(Qt::WA_InputMethodEnabled, false);
-    Install_InputCheck(txtYouAddress, 32, 0);
+    Install_Field(txtYouAddress, core.toolkit, catalogue::kNumberField);
     txtYouSubAddress = AddBox(form, "txtYouSubAddress", QStringLiteral("相手サブアドレス :"), this);
-    txtYouSubAddress->setAttribute(Qt::WA_InputMethodEnabled, false);
-    Install_InputCheck(txtYouSubAddress, 19, 0);
+    Install_Field(txtYouSubAddress, core.toolkit, catalogue::kSubAddressField);
     connect(txtYouName, &QLineEdit::textChanged, this, [this] { Check_TelNumInput(); });
     connect(txtYouAddress, &QLineEdit::textChanged, this, [this] { Check_TelNumInput(); });
 

@@ -93,7 +93,6 @@ QLineEdit* Add_TextBox(QGroupBox* frame, const char* name,
     auto* row = new QHBoxLayout;
     auto* box = new QLineEdit(frame);
     box->setObjectName(QString::fromUtf8(name));
-    box->setAttribute(Qt::WA_InputMethodEnabled, false);
     row->addWidget(box);
     for (const auto& [labelName, text] : labels) {
         auto* label = new QLabel(QString::fromUtf8(text), frame);

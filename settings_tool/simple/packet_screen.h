@@ -70,8 +70,9 @@ QLabel* Add_ModeLabel(QWidget* screen, QBoxLayout* body, int TA_Mode);
 
 // A frame with a caption, added to `page`.
 QGroupBox* Add_Frame(QWidget* screen, QBoxLayout* page, const char* name, const char* caption);
-// A text box with the input method off, on a new row of `frame` after what it holds, followed by
-// labels (name, text); a label without a name gets none. A box without labels spans the frame.
+// A text box on a new row of `frame` after what it holds, followed by labels (name, text); a label
+// without a name gets none. A box without labels spans the frame. The screen puts its field's
+// checks on it.
 QLineEdit* Add_TextBox(QGroupBox* frame, const char* name,
                        std::initializer_list<std::pair<const char*, const char*>> labels = {});
 

@@ -10,6 +10,7 @@
 #include "core/r5_core.h"
 #include "settings_tool/simple/frmKanni_PortAdd.h"
 #include "settings_tool/simple/frmKanni_PortAddIN.h"
+#include "ui/setting_field.h"
 
 namespace r5 {
 
@@ -31,10 +32,8 @@ PortNumberScreen::PortNumberScreen(R5Core& core, QWidget* opener, AdapterPort po
 }
 
 void PortNumberScreen::Add_SubAddressAndButtons() {
-    txtMySubAddress = new QLineEdit(this);
-    txtMySubAddress->setObjectName(QStringLiteral("txtMySubAddress"));
-    txtMySubAddress->setAttribute(Qt::WA_InputMethodEnabled, false);
-    Install_InputCheck(txtMySubAddress, 19, 0);
+    txtMySubAddress =
+        New_Field(this, "txtMySubAddress", core.toolkit, catalogue::Port_MySubAddress.field);
     form_->addRow(new QLabel(QStringLiteral("自己サブアドレス"), this), txtMySubAddress);
 
     Add_RegisterButtons([this] { cmdAdd_Click(); });

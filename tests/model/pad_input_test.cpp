@@ -1,13 +1,17 @@
 // The input rules of the PAD profile's numeric boxes: the range rules while typing, the defaults
 // an option gives its box, and the check before registration.
-#include "core/forms/pad_input.h"
+#include "core/model/pad_input.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "core/model/setting_catalogue.h"
+
 namespace r5 {
 namespace {
+
+namespace c = catalogue;
 
 constexpr const char* kRange32To126 = "設定値は32から126までの範囲です。";
 constexpr const char* kRange32To255 = "設定値は32から255までの範囲です。";
@@ -19,9 +23,9 @@ std::vector<std::string> TypeInto(PadBox box, const std::string& typed) {
     std::string text;
     for (const char key : typed) {
         text += key;
-        const char* message = Pad_RangeMessage(box, text);
-        messages.emplace_back(message ? message : "");
-        if (message) text.clear();
+        const bool passes = Pad_TypingPasses(box, text);
+        messages.emplace_back(passes ? "" : Pad_Rule(box).rangeMessage);
+        if (!passes) text.clear();
     }
     return messages;
 }
@@ -65,7 +69,7 @@ TEST(PadRangeRule, WhileTyping) {
         {PadBox::LineDispChar, "200", 3, "設定値は0から127までの範囲です。"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(Pad_BoxRule(c.box).name) + " " + c.typed);
+        SCOPED_TRACE(std::string(Pad_Setting(c.box).key) + " " + c.typed);
         const std::vector<std::string> messages = TypeInto(c.box, c.typed);
         for (std::size_t k = 0; k < messages.size(); ++k) {
             EXPECT_EQ(messages[k], k + 1 == c.failsAt ? c.message : "") << "key " << k + 1;
@@ -88,31 +92,40 @@ TEST(PadRangeRule, PrefixRulesKeepEveryValueInRange) {
             for (const std::string& m : messages) refused = refused || !m.empty();
             const bool inRange = b.low <= value && value <= b.high;
             if (inRange || value >= 100) {
-                EXPECT_EQ(refused, !inRange) << Pad_BoxRule(b.box).name << " " << value;
+                EXPECT_EQ(refused, !inRange) << Pad_Setting(b.box).key << " " << value;
             }
         }
     }
 }
 
+PadInput Valid();
+
+// Each box's setting and limit, and the tab shown when the box alone is left empty.
 TEST(PadBoxes, TabsAndLimits) {
     const struct {
         PadBox box;
-        const char* name;
+        const SettingEntry* setting;
         int tab, limit;
     } cases[] = {
-        {PadBox::EscChar, "txtEscchar", 1, 3},
-        {PadBox::IdleTimer, "txtIdolTimer", 1, 3},
-        {PadBox::CRPadding, "txtCRpadding", 2, 2},
-        {PadBox::CharLimit, "txtCharLimit", 2, 3},
-        {PadBox::LFPadding, "txtLFpadding", 3, 2},
-        {PadBox::CharDelChar, "txtCharDelChar", 3, 3},
-        {PadBox::LineDelChar, "txtLineDelChar", 3, 3},
-        {PadBox::LineDispChar, "txtLineDispChar", 3, 3},
+        {PadBox::EscChar, &c::Pkt_EscChar, 1, 3},
+        {PadBox::IdleTimer, &c::Pkt_IdleTimer, 1, 3},
+        {PadBox::CRPadding, &c::Pkt_CRPadding, 2, 2},
+        {PadBox::CharLimit, &c::Pkt_LineLength, 2, 3},
+        {PadBox::LFPadding, &c::Pkt_LFPadding, 3, 2},
+        {PadBox::CharDelChar, &c::Pkt_CharDelete, 3, 3},
+        {PadBox::LineDelChar, &c::Pkt_LineDelete, 3, 3},
+        {PadBox::LineDispChar, &c::Pkt_LineDisplay, 3, 3},
     };
-    for (const auto& c : cases) {
-        EXPECT_STREQ(Pad_BoxRule(c.box).name, c.name);
-        EXPECT_EQ(Pad_BoxRule(c.box).tab, c.tab) << c.name;
-        EXPECT_EQ(Pad_BoxRule(c.box).limit, c.limit) << c.name;
+    for (const auto& b : cases) {
+        SCOPED_TRACE(std::string(b.setting->key));
+        EXPECT_EQ(&Pad_Setting(b.box), b.setting);
+        EXPECT_EQ(Pad_Rule(b.box).limit, b.limit);
+        PadInput in = Valid();
+        in.text[static_cast<std::size_t>(b.box)].clear();
+        const std::optional<PadInputFault> fault = Pad_CheckInput(in);
+        ASSERT_TRUE(fault.has_value());
+        EXPECT_EQ(fault->box, b.box);
+        EXPECT_EQ(fault->tab, b.tab);
     }
 }
 
@@ -156,7 +169,7 @@ TEST(PadOptionDefault, TextGivenWhenAnOptionSwitchesTheBox) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Pad_OptionDefault(c.box, c.on, c.before), c.after)
-            << Pad_BoxRule(c.box).name << " " << c.on << " " << c.before;
+            << Pad_Setting(c.box).key << " " << c.on << " " << c.before;
     }
 }
 
@@ -262,7 +275,7 @@ TEST(PadCheckInput, FirstFaultWithItsTab) {
             continue;
         }
         ASSERT_TRUE(fault.has_value());
-        EXPECT_STREQ(fault->message, c.message);
+        EXPECT_EQ(fault->message, c.message);
         EXPECT_EQ(fault->box, c.box);
         EXPECT_EQ(fault->tab, c.tab);
         EXPECT_EQ(fault->empties, c.empties);

@@ -1,6 +1,7 @@
-// The input rules of the PAD profile's eight numeric boxes: the key filter's limit, the range rule
-// that runs after every change, the text an option gives its box when it switches the box on or
-// off, and the check before registration that names the first missing or out-of-range value.
+// The input rules of the PAD profile's eight numeric boxes, beyond what the catalogue says of each
+// (its field: limit, range, messages, fallback): the prefix rules of two of them while typing,
+// the text an option gives its box when it switches the box on or off, and the check before
+// registration that names the first missing or out-of-range value and its tab.
 #pragma once
 
 #include <array>
@@ -8,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "core/model/setting_description.h"
 
 namespace r5 {
 
@@ -23,22 +26,16 @@ enum class PadBox {
 };
 inline constexpr std::size_t kPadBoxes = 8;
 
-struct PadBoxRule {
-    const char* name;  // the text box
-    int tab;           // the tab that holds it, from 1
-    int limit;         // the key filter's length limit (digits only)
-};
+// The setting a box shows, and its field.
+const SettingEntry& Pad_Setting(PadBox box);
+const FieldRule& Pad_Rule(PadBox box);
 
-const PadBoxRule& Pad_BoxRule(PadBox box);
-
-// The value of a box: its leading digits read as a decimal number, 0 for an empty box.
-long Pad_Value(std::string_view text);
 // The value as the command sends it: decimal, without leading zeros ("05" sends 5).
 std::string Pad_ValueText(std::string_view text);
 
-// The range rule of a box after a change: the message when `text` breaks it, else nullptr. The
-// box is then emptied.
-const char* Pad_RangeMessage(PadBox box, std::string_view text);
+// Whether a text typed so far may stay in the box; when not, the box shows its range message and
+// is emptied.
+bool Pad_TypingPasses(PadBox box, std::string_view text);
 
 // The text of a box after the option that switches it was clicked (`on`: the option that
 // enables the box). Only P1, P4, P10 and P14 switch a box; the others keep their text.
@@ -59,9 +56,9 @@ struct PadInput {
 // The first missing or out-of-range value, with what the screen does about it.
 struct PadInputFault {
     PadBox box;
-    const char* message;  // shown with the title "エラーメッセージ"
-    int tab;              // shown, from 1
-    bool empties;         // the box is emptied
+    std::string_view message;  // shown with the title "エラーメッセージ"
+    int tab;                   // shown, from 1
+    bool empties;              // the box is emptied
 };
 
 std::optional<PadInputFault> Pad_CheckInput(const PadInput& input);
