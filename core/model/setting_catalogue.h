@@ -179,8 +179,10 @@ inline constexpr SettingPlace kMyAddressPlaces[] = {
     TextIn(kSimplePortSections[2], Text<&M::PortC_MyAddress>(), "AT#ZC"),
     TextIn(kSimplePortSections[3], Text<&M::DataPort_MyAddress>(), "AT#Z"),
 };
-inline constexpr SettingEntry Port_MyAddress{
-    .key = "自己ｱﾄﾞﾚｽ", .places = kMyAddressPlaces, .timeoutSec = kNumberSec, .field = kNumberField};
+inline constexpr SettingEntry Port_MyAddress{.key = "自己ｱﾄﾞﾚｽ",
+                                             .places = kMyAddressPlaces,
+                                             .timeoutSec = kNumberSec,
+                                             .field = kNumberField};
 
 inline constexpr SettingPlace kMySubAddressPlaces[] = {
     TextIn(kSimplePortSections[0], Text<&M::PortA_MySubAddress>()),
@@ -285,16 +287,22 @@ inline constexpr SettingEntry Common_XferSrcDialin2{
     .key = "ﾀﾞｲﾔﾙｲﾝ2転送元番号", .places = kXferSrcDialin2Places, .timeoutSec = kNumberSec};
 inline constexpr SettingPlace kXferDstMainPlaces[] = {
     TextIn(kCommonSection, Text<&M::Common_XferDstMain>(), "AT$Y0=")};
-inline constexpr SettingEntry Common_XferDstMain{
-    .key = "契約者回線転送先番号", .places = kXferDstMainPlaces, .timeoutSec = kNumberSec, .field = kNumberField};
+inline constexpr SettingEntry Common_XferDstMain{.key = "契約者回線転送先番号",
+                                                 .places = kXferDstMainPlaces,
+                                                 .timeoutSec = kNumberSec,
+                                                 .field = kNumberField};
 inline constexpr SettingPlace kXferDstDialin1Places[] = {
     TextIn(kCommonSection, Text<&M::Common_XferDstDialin1>(), "AT$Y1=")};
-inline constexpr SettingEntry Common_XferDstDialin1{
-    .key = "ﾀﾞｲﾔﾙｲﾝ1転送先番号", .places = kXferDstDialin1Places, .timeoutSec = kNumberSec, .field = kNumberField};
+inline constexpr SettingEntry Common_XferDstDialin1{.key = "ﾀﾞｲﾔﾙｲﾝ1転送先番号",
+                                                    .places = kXferDstDialin1Places,
+                                                    .timeoutSec = kNumberSec,
+                                                    .field = kNumberField};
 inline constexpr SettingPlace kXferDstDialin2Places[] = {
     TextIn(kCommonSection, Text<&M::Common_XferDstDialin2>(), "AT$Y2=")};
-inline constexpr SettingEntry Common_XferDstDialin2{
-    .key = "ﾀﾞｲﾔﾙｲﾝ2転送先番号", .places = kXferDstDialin2Places, .timeoutSec = kNumberSec, .field = kNumberField};
+inline constexpr SettingEntry Common_XferDstDialin2{.key = "ﾀﾞｲﾔﾙｲﾝ2転送先番号",
+                                                    .places = kXferDstDialin2Places,
+                                                    .timeoutSec = kNumberSec,
+                                                    .field = kNumberField};
 
 // The number-display keys are no longer used: always written empty.
 inline constexpr SettingPlace kCommonUnusedPlaces[] = {TextIn(kCommonSection)};
@@ -598,14 +606,38 @@ inline constexpr SettingPlace kExtNoPlaces[] = {
 inline constexpr FieldRule kExtNoField{.limit = 4};
 
 inline constexpr SettingEntry Addr_DialinNo[] = {
-    {.key = "契約者回線番号", .places = kDialinNoPlaces<0>, .timeoutSec = kNumberSec, .field = kNumberField},
-    {.key = "ﾀﾞｲﾔﾙｲﾝ1", .places = kDialinNoPlaces<1>, .timeoutSec = kNumberSec, .field = kNumberField},
-    {.key = "ﾀﾞｲﾔﾙｲﾝ2", .places = kDialinNoPlaces<2>, .timeoutSec = kNumberSec, .field = kNumberField},
-    {.key = "ﾀﾞｲﾔﾙｲﾝ3", .places = kDialinNoPlaces<3>, .timeoutSec = kNumberSec, .field = kNumberField},
-    {.key = "ﾀﾞｲﾔﾙｲﾝ4", .places = kDialinNoPlaces<4>, .timeoutSec = kNumberSec, .field = kNumberField},
-    {.key = "ﾀﾞｲﾔﾙｲﾝ5", .places = kDialinNoPlaces<5>, .timeoutSec = kNumberSec, .field = kNumberField},
-    {.key = "ﾀﾞｲﾔﾙｲﾝ6", .places = kDialinNoPlaces<6>, .timeoutSec = kNumberSec, .field = kNumberField},
-    {.key = "ﾀﾞｲﾔﾙｲﾝ7", .places = kDialinNoPlaces<7>, .timeoutSec = kNumberSec, .field = kNumberField},
+    {.key = "契約者回線番号",
+     .places = kDialinNoPlaces<0>,
+     .timeoutSec = kNumberSec,
+     .field = kNumberField},
+    {.key = "ﾀﾞｲﾔﾙｲﾝ1",
+     .places = kDialinNoPlaces<1>,
+     .timeoutSec = kNumberSec,
+     .field = kNumberField},
+    {.key = "ﾀﾞｲﾔﾙｲﾝ2",
+     .places = kDialinNoPlaces<2>,
+     .timeoutSec = kNumberSec,
+     .field = kNumberField},
+    {.key = "ﾀﾞｲﾔﾙｲﾝ3",
+     .places = kDialinNoPlaces<3>,
+     .timeoutSec = kNumberSec,
+     .field = kNumberField},
+    {.key = "ﾀﾞｲﾔﾙｲﾝ4",
+     .places = kDialinNoPlaces<4>,
+     .timeoutSec = kNumberSec,
+     .field = kNumberField},
+    {.key = "ﾀﾞｲﾔﾙｲﾝ5",
+     .places = kDialinNoPlaces<5>,
+     .timeoutSec = kNumberSec,
+     .field = kNumberField},
+    {.key = "ﾀﾞｲﾔﾙｲﾝ6",
+     .places = kDialinNoPlaces<6>,
+     .timeoutSec = kNumberSec,
+     .field = kNumberField},
+    {.key = "ﾀﾞｲﾔﾙｲﾝ7",
+     .places = kDialinNoPlaces<7>,
+     .timeoutSec = kNumberSec,
+     .field = kNumberField},
 };
 inline constexpr SettingEntry Addr_ExtNo[] = {
     {.key = "内線番号0", .places = kExtNoPlaces<0>, .field = kExtNoField},
@@ -634,9 +666,18 @@ inline constexpr SettingPlace kRingNoPlaces[] = {
     TextIn(kRondaSection, TextAt<&M::Ronda_RingNo, K>(), kRingNoCommands[K])};
 inline constexpr FieldRule kRingNoField{.limit = 10};
 inline constexpr SettingEntry Ronda_RingNo[] = {
-    {.key = "鳴り分け番号1", .places = kRingNoPlaces<0>, .timeoutSec = kNumberSec, .field = kRingNoField},
-    {.key = "鳴り分け番号2", .places = kRingNoPlaces<1>, .timeoutSec = kNumberSec, .field = kRingNoField},
-    {.key = "鳴り分け番号3", .places = kRingNoPlaces<2>, .timeoutSec = kNumberSec, .field = kRingNoField},
+    {.key = "鳴り分け番号1",
+     .places = kRingNoPlaces<0>,
+     .timeoutSec = kNumberSec,
+     .field = kRingNoField},
+    {.key = "鳴り分け番号2",
+     .places = kRingNoPlaces<1>,
+     .timeoutSec = kNumberSec,
+     .field = kRingNoField},
+    {.key = "鳴り分け番号3",
+     .places = kRingNoPlaces<2>,
+     .timeoutSec = kNumberSec,
+     .field = kRingNoField},
 };
 
 // ---- Common packet parameters: section "ﾊﾟｹｯﾄ通信共通ﾊﾟﾗﾒｰﾀ".
@@ -716,18 +757,16 @@ inline constexpr SettingEntry PktCommon_RecvWindowSize{.key = "受信ｳｨﾝ�
 
 inline constexpr SettingPlace kPktMyAddressPlaces[] = {
     TextIn(kPacketCommonSection, Text<&M::PktCommon_MyAddress>(), "ATP51=")};
-inline constexpr SettingEntry PktCommon_MyAddress{
-    .key = "自己ｱﾄﾞﾚｽ",
-    .places = kPktMyAddressPlaces,
-    .timeoutSec = kNumberSec,
-    .field = {.limit = 15}};
+inline constexpr SettingEntry PktCommon_MyAddress{.key = "自己ｱﾄﾞﾚｽ",
+                                                  .places = kPktMyAddressPlaces,
+                                                  .timeoutSec = kNumberSec,
+                                                  .field = {.limit = 15}};
 inline constexpr SettingPlace kPktMySubAddressPlaces[] = {
     TextIn(kPacketCommonSection, Text<&M::PktCommon_MySubAddress>(), "ATP52=")};
-inline constexpr SettingEntry PktCommon_MySubAddress{
-    .key = "自己ｻﾌﾞｱﾄﾞﾚｽ",
-    .places = kPktMySubAddressPlaces,
-    .timeoutSec = kNumberSec,
-    .field = {.limit = 38}};
+inline constexpr SettingEntry PktCommon_MySubAddress{.key = "自己ｻﾌﾞｱﾄﾞﾚｽ",
+                                                     .places = kPktMySubAddressPlaces,
+                                                     .timeoutSec = kNumberSec,
+                                                     .field = {.limit = 38}};
 inline constexpr SettingPlace kAnswerInfoPlaces[] = {
     TextIn(kPacketCommonSection, Text<&M::PktCommon_AnswerInfo>(), "ATP53=")};
 inline constexpr SettingEntry PktCommon_AnswerInfo{.key = "着信応答通知情報",
