@@ -24,6 +24,12 @@ constexpr std::uint64_t kImageSize = 6000;  // blocks 1 and 0
 
 const Commands kWholeImage = {"AT@FWDL", FrameToken(1, 4086), FrameToken(0, 6000 - 4086), "<EOT>"};
 
+// Block 0 refused twice: the download fails with "0100".
+void RefusesBlock0Twice(SimConfig& c) {
+    c.download.blockFaults[0].nak = true;
+    c.download.blockFaults[0].times = 2;
+}
+
 // Return on the button named `name` of `window`, as a user presses it once the button has the
 // focus.
 void PressReturn(QWidget& window, const char* name) {
@@ -108,10 +114,7 @@ class UpdaterDownloadTest : public QObject {
     // A block refused twice: the error window with "0100"; "再実行" hides it and sends the whole
     // image again from "AT@FWDL", behind a progress window that starts from "０％終了".
     void aProtocolFailureIsRetried() {
-        Chosen f(false, [](SimConfig& c) {
-            c.download.blockFaults[0].nak = true;
-            c.download.blockFaults[0].times = 2;
-        });
+        Chosen f(false, RefusesBlock0Twice);
         f.Yes();
         QWidget* err = UpdaterFixture::Shown("frmLoadErr");
         QVERIFY(err);
@@ -167,10 +170,7 @@ class UpdaterDownloadTest : public QObject {
     }
     void aFileGoneSinceTheChoice() {
         QFETCH(bool, retry);
-        Chosen f(false, [](SimConfig& c) {
-            c.download.blockFaults[0].nak = true;
-            c.download.blockFaults[0].times = 2;
-        });
+        Chosen f(false, RefusesBlock0Twice);
         const QString label = Text(&f.start, "lblSelFileName");
         if (retry) f.Yes();
         QWidget* err = UpdaterFixture::Shown("frmLoadErr");
@@ -239,10 +239,7 @@ class UpdaterDownloadTest : public QObject {
         QFETCH(QString, button);
         Chosen f(window == "frmLoadEnd_USB", [&](SimConfig& c) {
             if (window == "frmLoadMisetuzok") c.faults["AT@FWDL"].error = true;
-            if (window == "frmLoadErr") {
-                c.download.blockFaults[0].nak = true;
-                c.download.blockFaults[0].times = 2;
-            }
+            if (window == "frmLoadErr") RefusesBlock0Twice(c);
         });
         f.Yes();
         QWidget* shown = UpdaterFixture::Shown(window);
@@ -254,10 +251,7 @@ class UpdaterDownloadTest : public QObject {
 
     // Return on the error window's "再実行" and on the cable hints' "はい" as on a click.
     void returnRetriesAndLeavesTheHints() {
-        Chosen f(false, [](SimConfig& c) {
-            c.download.blockFaults[0].nak = true;
-            c.download.blockFaults[0].times = 2;
-        });
+        Chosen f(false, RefusesBlock0Twice);
         f.Yes();
         QWidget* err = UpdaterFixture::Shown("frmLoadErr");
         QVERIFY(err);
@@ -279,10 +273,7 @@ class UpdaterDownloadTest : public QObject {
     // "ＨＥＬＰ" shows the cable hints modally; "はい" goes back to the error window, whose
     // "終了" saves "R5.INI" and ends the updater.
     void theErrorWindowsHelpAndEnd() {
-        Chosen f(false, [](SimConfig& c) {
-            c.download.blockFaults[0].nak = true;
-            c.download.blockFaults[0].times = 2;
-        });
+        Chosen f(false, RefusesBlock0Twice);
         f.Yes();
         QWidget* err = UpdaterFixture::Shown("frmLoadErr");
         QVERIFY(err);
