@@ -14,6 +14,10 @@ long Field_Value(std::string_view text) {
     return value;
 }
 
+std::string Field_ValueText(std::string_view text) {
+    return std::to_string(Field_Value(text));
+}
+
 bool Field_TypingPasses(const FieldRule& rule, std::string_view text) {
     if (text.empty()) return true;
     if (!rule.accepted.empty() && text.size() < static_cast<std::size_t>(rule.limit)) return true;

@@ -49,6 +49,9 @@ struct FieldRule {
 
 // The value of a box's text: its leading digits read as a decimal number, 0 for an empty text.
 long Field_Value(std::string_view text);
+// The value as a command sends it and the model keeps it: decimal, without leading zeros ("05"
+// gives "5", an empty box "0").
+std::string Field_ValueText(std::string_view text);
 
 // Whether a text typed so far may stay in the box: empty, or a value the rule takes. Values in
 // steps are looked at only once the box is full, for a first digit may begin any of them.

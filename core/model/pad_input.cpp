@@ -92,10 +92,6 @@ const FieldRule& Pad_Rule(PadBox box) {
     return Pad_Setting(box).field;
 }
 
-std::string Pad_ValueText(std::string_view text) {
-    return std::to_string(Field_Value(text));
-}
-
 bool Pad_TypingPasses(PadBox box, std::string_view text) {
     if (box == PadBox::EscChar || box == PadBox::CharLimit) return PrefixPasses(box, text);
     return Field_TypingPasses(Pad_Rule(box), text);

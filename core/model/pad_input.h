@@ -30,9 +30,6 @@ inline constexpr std::size_t kPadBoxes = 8;
 const SettingEntry& Pad_Setting(PadBox box);
 const FieldRule& Pad_Rule(PadBox box);
 
-// The value as the command sends it: decimal, without leading zeros ("05" sends 5).
-std::string Pad_ValueText(std::string_view text);
-
 // Whether a text typed so far may stay in the box; when not, the box shows its range message and
 // is emptied.
 bool Pad_TypingPasses(PadBox box, std::string_view text);

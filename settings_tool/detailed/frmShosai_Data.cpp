@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "core/model/field_rule.h"
 #include "core/model/setting_catalogue.h"
 #include "core/r5_core.h"
 #include "settings_tool/detailed/refusal_confirmation.h"
@@ -63,9 +64,9 @@ constexpr NumberBox kBoxes[frmShosai_Data::kKinds] = {
     {"txtTusinKansi", "lblTusinkansi", "時間"},
 };
 
-// The box's number as sent and stored: decimal without leading zeros.
+// The box's number as sent and stored.
 std::string Value(const QString& text) {
-    return QString::number(text.toInt()).toStdString();
+    return Field_ValueText(text.toStdString());
 }
 
 // Where the number group of `kind` lives in the model: its elements and its text.

@@ -11,6 +11,7 @@
 
 #include "core/forms/form_texts.h"
 #include "core/model/command_builder.h"
+#include "core/model/field_rule.h"
 #include "core/model/model_store.h"
 #include "core/model/setting_catalogue.h"
 #include "core/model/setting_record.h"
@@ -352,7 +353,7 @@ AdapterCommands frmKanni_Profile::Commands(const Values& v) const {
         if (!Edited(p)) continue;
         if (p.binding) p.binding->Apply(p.field, v.choice[i], working);
         const SettingPlace& place = PlaceOf(*p.setting, m_Section);
-        if (place.text) place.text.In(working) = Pad_ValueText(v.text[i]);
+        if (place.text) place.text.In(working) = Field_ValueText(v.text[i]);
         Add_Commands(*p.setting, m_Section, working, commands);
     }
     return commands;

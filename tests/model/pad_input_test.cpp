@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/model/field_rule.h"
 #include "core/model/setting_catalogue.h"
 
 namespace r5 {
@@ -134,7 +135,7 @@ TEST(PadValue, DecimalWithoutLeadingZeros) {
         const char* text;
         const char* sent;
     } cases[] = {{"05", "5"}, {"065", "65"}, {"000", "0"}, {"", "0"}, {"127", "127"}, {"32", "32"}};
-    for (const auto& c : cases) EXPECT_EQ(Pad_ValueText(c.text), c.sent) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(Field_ValueText(c.text), c.sent) << c.text;
 }
 
 TEST(PadOptionDefault, TextGivenWhenAnOptionSwitchesTheBox) {
